@@ -1,18 +1,22 @@
-# One static library per module folder (relative to the calling CMakeLists.txt); sources are picked up by glob so that adding a file
+# One static library per module folder (relative to the calling CMakeLists.txt; EXCLUDE is a
+# regular expression of paths to leave out); sources are picked up by glob so that adding a file
 # needs no edit here. A module folder without sources yet becomes an interface library.
 set(STARSPIN_WARNINGS -Wall -Wextra)
 
 function(starspin_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${STARSPIN_GENERATED_DIR})
     target_compile_options(${name} PRIVATE ${STARSPIN_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${STARSPIN_GENERATED_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
