@@ -1,0 +1,83 @@
+#include "engine/platform/OpenUrl.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+#include "engine/platform/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "[OpenUrl] ";
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+std::string_view AfterScheme(std::string_view url) {
+  for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+    if (StartsWithIgnoringCase(url, scheme)) return url.substr(scheme.size());
+  }
+  return {};
+}
+
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+  for (char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7f) return false;  // controls and the space
+  }
+  const std::string_view rest = AfterScheme(url);
+  // Something must follow the scheme, and it must start with a host, not a path.
+  return !rest.empty() && rest.front() != '/';
+}
+
+bool OpenUrl(const std::string& url) { return OpenUrl(url, SpawnDetachedProgram); }
+
+bool OpenUrl(const std::string& url, const ProgramLauncher& launcher) {
+  if (!IsOpenableUrl(url)) {
+    Log::Warning(kTag + std::string("refused to open '") + url +
+                 "': only http:// and https:// addresses without spaces or control characters");
+    return false;
+  }
+  if (!launcher({kSystemUrlOpener, url})) {
+    Log::Warning(kTag + std::string("could not start ") + kSystemUrlOpener + " for '" + url + "'");
+    return false;
+  }
+  return true;
+}
+
+bool SpawnDetachedProgram(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int result = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  if (result != 0) {
+    Log::Warning(kTag + std::string("posix_spawnp(") + argv[0] + ") failed: " +
+                 std::strerror(result));
+    return false;
+  }
+  // The opener may keep running (some open the browser in the foreground); reap it when it ends.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Draws the scene with SDL2's renderer, in tree order: Image (sprite or colour rectangle, tinted,
+// faded by the canvas groups above, partly filled, rotated), Text and ParticleEmitter particles.
+// The canvas is letterboxed into the output (bars on the sides that do not fit).
+//
+// Two outputs: a window's renderer (presented after each frame), or an offscreen target texture
+// on a software renderer, which needs no display (works with SDL_VIDEODRIVER=dummy) and can be
+// saved as a PNG. Sprite paths are relative to the content folder given at construction.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
+
+namespace engine {
+
+class Image;
+class Node;
+class ParticleEmitter;
+class Text;
+
+struct SdlRendererSettings {
+  std::filesystem::path contentRoot;
+  FontFiles fonts;
+  Color barColor = Color::Black();     // outside the canvas
+  Color canvasColor = Color::Black();  // behind the scene
+};
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Draws into a window's renderer (not owned) and presents each frame.
+  SdlRenderer(SDL_Renderer* windowRenderer, SdlRendererSettings settings);
+  // An offscreen renderer of width x height pixels; nullptr (logged) when SDL cannot make one.
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(SdlRendererSettings settings, int width = 1080,
+                                                      int height = 1920);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Render(const Scene& scene) override;
+  // Offscreen only: writes the last frame. False (logged) on failure.
+  bool SavePng(const std::string& path);
+
+  bool IsOffscreen() const { return target_ != nullptr; }
+  const RenderStats& LastFrame() const { return stats_; }
+  const Letterbox& LastLetterbox() const { return letterbox_; }
+  SpriteCache& Sprites() { return *sprites_; }
+  TextCache& Texts() { return *texts_; }
+
+ private:
+  struct Offscreen {};
+  SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer, SdlRendererSettings settings,
+              int width, int height);
+
+  void DrawNode(const Node& node, float groupAlpha);
+  void DrawImage(const Image& image, const Affine& localToTarget, float groupAlpha);
+  void DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
+  void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
+  void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);
+  void DrawParticles(const ParticleEmitter& emitter, float groupAlpha);
+
+  // Declared first so that it goes last: the caches' textures belong to it.
+  SurfacePtr offscreenSurface_;
+  SdlRendererPtr ownedRenderer_;
+  SDL_Renderer* renderer_;
+  SdlRendererSettings settings_;
+  TexturePtr target_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> texts_;
+  Letterbox letterbox_;
+  Affine canvasToTarget_;
+  RenderStats stats_;
+  bool imageLibraryReady_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/SdlWindow.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("[Window] Cannot start SDL video: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touch stays touch: no synthetic mouse events from fingers (and none the other way).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    Log::Error(std::string("[Window] Cannot open the window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+  if (!renderer) {
+    Log::Warning(std::string("[Window] No hardware renderer, using software: ") + SDL_GetError());
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
+  }
+  if (!renderer) {
+    Log::Error(std::string("[Window] Cannot create a renderer: ") + SDL_GetError());
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlWindow>(
+      new SdlWindow(std::move(window), std::move(renderer), settings.canvasSize));
+}
+
+SdlWindow::SdlWindow(WindowPtr window, SdlRendererPtr renderer, Vec2 canvasSize)
+    : window_(std::move(window)), renderer_(std::move(renderer)), canvasSize_(canvasSize) {
+  UpdateLetterbox();
+}
+
+SdlWindow::~SdlWindow() {
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::UpdateLetterbox() {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  pointers_.SetLetterbox(
+      Letterbox::Fit(canvasSize_, {static_cast<float>(width), static_cast<float>(height)}));
+}
+
+bool SdlWindow::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!HandleEvent(event)) open_ = false;
+  }
+  return open_;
+}
+
+void SdlWindow::SetPauseState(bool minimized, bool focused) {
+  const bool wasPaused = IsPaused();
+  minimized_ = minimized;
+  focused_ = focused;
+  if (wasPaused != IsPaused() && handlers_.pauseChanged) handlers_.pauseChanged(IsPaused());
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: UpdateLetterbox(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetPauseState(true, focused_); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: SetPauseState(false, focused_); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: SetPauseState(minimized_, false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseState(minimized_, true); break;
+    default: break;
+  }
+}
+
+bool SdlWindow::HandleEvent(const SDL_Event& event) {
+  auto send = [](const std::function<void(int, Vec2)>& handler, int id, Vec2 position) {
+    if (handler) handler(id, position);
+  };
+  switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      pointers_.mouseDown = true;
+      send(handlers_.pointerDown, PointerTracker::kMouseId,
+           pointers_.ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !pointers_.mouseDown) break;
+      send(handlers_.pointerMove, PointerTracker::kMouseId,
+           pointers_.ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+          !pointers_.mouseDown) {
+        break;
+      }
+      pointers_.mouseDown = false;
+      send(handlers_.pointerUp, PointerTracker::kMouseId,
+           pointers_.ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+      break;
+    case SDL_FINGERDOWN: {
+      const int id = pointers_.FingerDown(event.tfinger.fingerId);
+      send(handlers_.pointerDown, id,
+           pointers_.ToCanvas(pointers_.TouchToWindow(event.tfinger.x, event.tfinger.y)));
+      break;
+    }
+    case SDL_FINGERMOTION:
+      if (auto id = pointers_.FingerId(event.tfinger.fingerId)) {
+        send(handlers_.pointerMove, *id,
+             pointers_.ToCanvas(pointers_.TouchToWindow(event.tfinger.x, event.tfinger.y)));
+      }
+      break;
+    case SDL_FINGERUP:
+      if (auto id = pointers_.FingerUp(event.tfinger.fingerId)) {
+        send(handlers_.pointerUp, *id,
+             pointers_.ToCanvas(pointers_.TouchToWindow(event.tfinger.x, event.tfinger.y)));
+      }
+      break;
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace engine

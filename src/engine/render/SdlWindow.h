@@ -1,0 +1,58 @@
+// The SDL window: portrait, 540 x 960 by default, resizable (the canvas keeps its aspect inside),
+// with a vsync'd renderer (hardware when available, software otherwise).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/PointerTracker.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+struct WindowSettings {
+  std::string title = "Starspin";
+  int width = 540;
+  int height = 960;
+  Vec2 canvasSize{1080.0f, 1920.0f};
+  bool vsync = true;
+};
+
+class SdlWindow final : public Window {
+ public:
+  // nullptr (logged) when SDL cannot open a window.
+  static std::unique_ptr<SdlWindow> Create(const WindowSettings& settings = {});
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void SetHandlers(WindowHandlers handlers) override { handlers_ = std::move(handlers); }
+  bool PumpEvents() override;
+  bool IsPaused() const override { return minimized_ || !focused_; }
+
+  // Handles one event (PumpEvents calls this for each); false when it asks to close.
+  bool HandleEvent(const SDL_Event& event);
+
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
+  SDL_Window* Handle() const { return window_.get(); }
+
+ private:
+  SdlWindow(WindowPtr window, SdlRendererPtr renderer, Vec2 canvasSize);
+  void UpdateLetterbox();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void SetPauseState(bool minimized, bool focused);
+
+  WindowPtr window_;
+  SdlRendererPtr renderer_;
+  Vec2 canvasSize_;
+  PointerTracker pointers_;
+  WindowHandlers handlers_;
+  bool minimized_ = false;
+  bool focused_ = true;
+  bool open_ = true;
+};
+
+}  // namespace engine

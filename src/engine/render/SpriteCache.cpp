@@ -1,0 +1,95 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+int RoundUpToStep(int pixels, int step, int maximum) {
+  const int clamped = std::clamp(pixels, 1, maximum);
+  return std::min(maximum, ((clamped + step - 1) / step) * step);
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
+                         std::size_t capacity)
+    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity) {}
+
+bool SpriteCache::IsSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string extension = path.substr(path.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".svg";
+}
+
+void SpriteCache::ReportMissing(const std::string& path, const char* reason) {
+  if (!missing_.insert(path).second) return;
+  Log::Warning("[Renderer] Missing sprite: " + path + " (" + reason + ")");
+}
+
+SurfacePtr SpriteCache::LoadSurface(const std::string& path, int width, int height) {
+  const std::filesystem::path file = contentRoot_ / path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    ReportMissing(path, "no such file");
+    return nullptr;
+  }
+  SurfacePtr surface;
+  if (IsSvg(path)) {
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (stream) {
+      surface.reset(IMG_LoadSizedSVG_RW(stream, width, height));
+      SDL_RWclose(stream);
+    }
+  } else {
+    surface.reset(IMG_Load(file.string().c_str()));
+  }
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    ReportMissing(path, IMG_GetError());
+    return nullptr;
+  }
+  return surface;
+}
+
+SpriteTexture SpriteCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
+  if (path.empty() || missing_.contains(path)) return {};
+  const bool svg = IsSvg(path);
+  const int width = svg ? RoundUpToStep(pixelWidth, kSizeStep, kMaxRasterSize) : 0;
+  const int height = svg ? RoundUpToStep(pixelHeight, kSizeStep, kMaxRasterSize) : 0;
+  const Key key{path, width, height};
+  Entry* entry = textures_.Find(key);
+  if (!entry) {
+    SurfacePtr surface = LoadSurface(path, width, height);
+    if (!surface) return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+      ReportMissing(path, SDL_GetError());
+      return {};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Entry fresh{std::move(texture), surface->w, surface->h};
+    entry = &textures_.Insert(key, std::move(fresh));
+  }
+  return {entry->texture.get(), entry->width, entry->height};
+}
+
+float SpriteCache::AspectRatio(const std::string& path) {
+  if (path.empty() || missing_.contains(path)) return 0.0f;
+  if (auto found = aspect_.find(path); found != aspect_.end()) return found->second;
+  // The natural size: an SVG at its own size, a PNG as it is.
+  SurfacePtr surface = LoadSurface(path, 0, 0);
+  if (!surface) return 0.0f;
+  const float aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+  aspect_.emplace(path, aspect);
+  return aspect;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Sprite textures for one SDL renderer, loaded from the content folder. SVGs are rasterised at the
+// size they are drawn (rounded up to a step so that small size changes reuse a texture); PNGs are
+// loaded once. A file that cannot be loaded is warned about once per path and yields no texture.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/LruCache.h"
+#include "engine/render/SdlHandles.h"
+
+namespace engine {
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+class SpriteCache {
+ public:
+  static constexpr int kSizeStep = 16;
+  static constexpr int kMaxRasterSize = 4096;
+  static constexpr std::size_t kDefaultCapacity = 256;
+
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
+              std::size_t capacity = kDefaultCapacity);
+
+  // A texture of `path` for drawing at about pixelWidth x pixelHeight; a null texture when the
+  // file is missing or unreadable. The texture stays valid until the next Get.
+  SpriteTexture Get(const std::string& path, int pixelWidth, int pixelHeight);
+  // The sprite's own width / height, for keeping its aspect; 0 when missing.
+  float AspectRatio(const std::string& path);
+  bool IsMissing(const std::string& path) const { return missing_.contains(path); }
+
+  std::size_t TextureCount() const { return textures_.Size(); }
+  const std::filesystem::path& ContentRoot() const { return contentRoot_; }
+
+ private:
+  using Key = std::tuple<std::string, int, int>;
+  struct Entry {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+  };
+
+  static bool IsSvg(const std::string& path);
+  SurfacePtr LoadSurface(const std::string& path, int width, int height);
+  void ReportMissing(const std::string& path, const char* reason);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path contentRoot_;
+  LruCache<Key, Entry> textures_;
+  std::map<std::string, float> aspect_;
+  std::set<std::string> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+RectTransform& Component::Transform() const { return node_->Transform(); }
+
+Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
+
+CancellationToken Component::DestroyToken() const {
+  return node_ ? node_->DestroyToken() : CancellationToken{};
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (node_) Node::SyncEnabledState(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && node_ && !node_->destroyed_ && node_->ActiveInHierarchy();
+}
+
+}  // namespace engine
