@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/App.h"
 
-int main() {
-  std::puts("starspin");
-  return 0;
-}
+int main(int argc, char** argv) { return app::AppMain(argc, argv); }

@@ -1,6 +1,7 @@
 #include "engine/audio/NullAudioDevice.h"
 
 #include <cmath>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/audio/WavHeader.h"

@@ -32,6 +32,23 @@ std::string_view AfterScheme(std::string_view url) {
   return {};
 }
 
+// The address as it may appear in a log line: control bytes shown as \xNN.
+std::string Printable(std::string_view url) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      shown += "\\x";
+      shown.push_back(kDigits[byte >> 4]);
+      shown.push_back(kDigits[byte & 0x0f]);
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
@@ -48,7 +65,7 @@ bool OpenUrl(const std::string& url) { return OpenUrl(url, SpawnDetachedProgram)
 
 bool OpenUrl(const std::string& url, const ProgramLauncher& launcher) {
   if (!IsOpenableUrl(url)) {
-    Log::Warning(kTag + std::string("refused to open '") + url +
+    Log::Warning(kTag + std::string("refused to open '") + Printable(url) +
                  "': only http:// and https:// addresses without spaces or control characters");
     return false;
   }

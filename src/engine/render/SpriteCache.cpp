@@ -31,14 +31,16 @@ bool SpriteCache::IsSvg(const std::string& path) {
 
 void SpriteCache::ReportMissing(const std::string& path, const char* reason) {
   if (!missing_.insert(path).second) return;
-  Log::Warning("[Renderer] Missing sprite: " + path + " (" + reason + ")");
+  std::string line = "[Renderer] Missing sprite: " + path;
+  if (reason && *reason) line += std::string(" (") + reason + ")";
+  Log::Warning(line);
 }
 
 SurfacePtr SpriteCache::LoadSurface(const std::string& path, int width, int height) {
   const std::filesystem::path file = contentRoot_ / path;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    ReportMissing(path, "no such file");
+    ReportMissing(path, nullptr);
     return nullptr;
   }
   SurfacePtr surface;

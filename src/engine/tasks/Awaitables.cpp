@@ -18,7 +18,9 @@ Task<> Delay(std::int64_t millis, CancellationToken ct, Scheduler* scheduler) {
   ct.ThrowIfCancellationRequested();
   if (millis <= 0) co_return;
   Scheduler& s = Resolve(scheduler);
-  co_await SchedulerWaitAwaiter{&s, detail::Wait::Kind::Delay, s.NowMicros() + millis * 1000, {}, ct, {}};
+  // Named, not a temporary: GCC 12 destroys a temporary awaiter twice when await_resume throws.
+  SchedulerWaitAwaiter wait{&s, detail::Wait::Kind::Delay, s.NowMicros() + millis * 1000, {}, ct, {}};
+  co_await wait;
 }
 
 Task<> DelaySeconds(double seconds, CancellationToken ct, Scheduler* scheduler) {
@@ -26,20 +28,23 @@ Task<> DelaySeconds(double seconds, CancellationToken ct, Scheduler* scheduler) 
   const auto micros = static_cast<std::int64_t>(std::llround(seconds * 1e6));
   if (micros <= 0) co_return;
   Scheduler& s = Resolve(scheduler);
-  co_await SchedulerWaitAwaiter{&s, detail::Wait::Kind::Delay, s.NowMicros() + micros, {}, ct, {}};
+  SchedulerWaitAwaiter wait{&s, detail::Wait::Kind::Delay, s.NowMicros() + micros, {}, ct, {}};
+  co_await wait;
 }
 
 Task<> NextFrame(CancellationToken ct, Scheduler* scheduler) {
   ct.ThrowIfCancellationRequested();
   Scheduler& s = Resolve(scheduler);
-  co_await SchedulerWaitAwaiter{&s, detail::Wait::Kind::NextFrame, 0, {}, ct, {}};
+  SchedulerWaitAwaiter wait{&s, detail::Wait::Kind::NextFrame, 0, {}, ct, {}};
+  co_await wait;
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken ct, Scheduler* scheduler) {
   ct.ThrowIfCancellationRequested();
   if (predicate()) co_return;
   Scheduler& s = Resolve(scheduler);
-  co_await SchedulerWaitAwaiter{&s, detail::Wait::Kind::Until, 0, std::move(predicate), ct, {}};
+  SchedulerWaitAwaiter wait{&s, detail::Wait::Kind::Until, 0, std::move(predicate), ct, {}};
+  co_await wait;
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks) {

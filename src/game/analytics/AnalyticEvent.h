@@ -26,24 +26,67 @@ class AnalyticEvent {
   std::vector<AnalyticsParameter> parameters_;
 };
 
-#define STARSPIN_ANALYTIC_EVENT(ClassName, eventName, useParameters)         \
-  class ClassName final : public AnalyticEvent {                              \
-   public:                                                                    \
-    using AnalyticEvent::AnalyticEvent;                                       \
-    std::string_view Name() const override { return eventName; }              \
-    bool UseParameters() const override { return useParameters; }             \
-  };
+class LoadingAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "loading_step"; }
+  bool UseParameters() const override { return true; }
+};
 
-STARSPIN_ANALYTIC_EVENT(LoadingAnalyticEvent, "loading_step", true)
-STARSPIN_ANALYTIC_EVENT(AppOpenAnalyticEvent, "app_open", true)
-STARSPIN_ANALYTIC_EVENT(FtueAnalyticEvent, "ftue_step", true)
-STARSPIN_ANALYTIC_EVENT(CollectPuzzleAnalyticEvent, "collection", true)
-STARSPIN_ANALYTIC_EVENT(StorageAnalyticEvent, "treasury_action", true)
-STARSPIN_ANALYTIC_EVENT(CommodityTransactionAnalyticEvent, "commodity_transaction", true)
-STARSPIN_ANALYTIC_EVENT(AdAnalyticEvent, "ad", true)
-STARSPIN_ANALYTIC_EVENT(PrivacyPolicyShownAnalyticEvent, "privacy_policy_shown", false)
-STARSPIN_ANALYTIC_EVENT(PrivacyPolicyAcceptedAnalyticEvent, "privacy_policy_accepted", false)
+class AppOpenAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "app_open"; }
+  bool UseParameters() const override { return true; }
+};
 
-#undef STARSPIN_ANALYTIC_EVENT
+class FtueAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "ftue_step"; }
+  bool UseParameters() const override { return true; }
+};
+
+class CollectPuzzleAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "collection"; }
+  bool UseParameters() const override { return true; }
+};
+
+class StorageAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "treasury_action"; }
+  bool UseParameters() const override { return true; }
+};
+
+class CommodityTransactionAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "commodity_transaction"; }
+  bool UseParameters() const override { return true; }
+};
+
+class AdAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "ad"; }
+  bool UseParameters() const override { return true; }
+};
+
+class PrivacyPolicyShownAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "privacy_policy_shown"; }
+  bool UseParameters() const override { return false; }
+};
+
+class PrivacyPolicyAcceptedAnalyticEvent final : public AnalyticEvent {
+ public:
+  using AnalyticEvent::AnalyticEvent;
+  std::string_view Name() const override { return "privacy_policy_accepted"; }
+  bool UseParameters() const override { return false; }
+};
 
 }  // namespace game

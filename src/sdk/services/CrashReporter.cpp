@@ -103,7 +103,7 @@ std::optional<std::filesystem::path> CrashReporter::WriteReport(const std::strin
     engine::Log::Error(std::string(kTag) + "Cannot write " + file.string());
     return std::nullopt;
   }
-  engine::Log::Error(std::string(kTag) + "Crash report written: " + file.string());
+  engine::Log::Info(std::string(kTag) + "Crash report written: " + file.string());
   return file;
 }
 

@@ -1,0 +1,24 @@
+// The app shell: picks the backend (a window with a real clock, or headless on a manual clock),
+// builds the scene and runs the frame loop: scheduler tick, then render.
+#pragma once
+
+#include <filesystem>
+
+#include "app/AppOptions.h"
+
+namespace app {
+
+// The whole command line: parses it, prints usage (exit 2) for an unknown option or a bad
+// value, handles --help and --device-id, else runs the app. Returns the exit code.
+int AppMain(int argc, const char* const* argv);
+
+// Runs until the window closes or the requested frames have run. Returns the exit code.
+int RunApp(const AppOptions& options);
+
+// Prints the device id (--device-id). Returns the exit code.
+int PrintDeviceId(const AppOptions& options);
+
+// The folder of the running executable (for its content folder); the working folder if unknown.
+std::filesystem::path ExecutableFolder();
+
+}  // namespace app

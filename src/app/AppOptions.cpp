@@ -1,0 +1,127 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace app {
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty: a switch without a value
+  std::string_view help;
+  // Stores the value; returns an error text, empty when the value is fine.
+  std::function<std::string(AppOptions&, std::string_view value)> apply;
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string RequireNonEmpty(std::string_view option, std::string_view value) {
+  return value.empty() ? std::string(option) + " needs a value" : std::string();
+}
+
+// Add an option here: one row.
+const std::vector<OptionSpec>& Options() {
+  static const std::vector<OptionSpec> options = {
+      {"--data-dir", "DIR", "keep the save, log and other data in DIR",
+       [](AppOptions& o, std::string_view v) { o.dataDir = v; return RequireNonEmpty("--data-dir", v); }},
+      {"--content", "DIR", "read art and data from DIR (default: content next to the program)",
+       [](AppOptions& o, std::string_view v) { o.contentDir = v; return RequireNonEmpty("--content", v); }},
+      {"--headless", "", "no window and no sound device (a manual 1/60 s frame clock)",
+       [](AppOptions& o, std::string_view) { o.headless = true; return std::string(); }},
+      {"--frames", "N", "run N frames, then exit",
+       [](AppOptions& o, std::string_view v) {
+         const auto n = ParseNumber<int>(v);
+         if (!n || *n < 0) return "--frames needs a whole number of frames, not '" + std::string(v) + "'";
+         o.frames = *n;
+         return std::string();
+       }},
+      {"--screenshot", "FILE", "write a PNG of the last frame to FILE before exiting",
+       [](AppOptions& o, std::string_view v) { o.screenshot = v; return RequireNonEmpty("--screenshot", v); }},
+      {"--seed", "N", "seed the shared random generator with N (replayable runs)",
+       [](AppOptions& o, std::string_view v) {
+         const auto n = ParseNumber<std::uint64_t>(v);
+         if (!n) return "--seed needs a whole non-negative number, not '" + std::string(v) + "'";
+         o.seed = *n;
+         return std::string();
+       }},
+      {"--device-id", "", "print this machine's device id and exit",
+       [](AppOptions& o, std::string_view) { o.printDeviceId = true; return std::string(); }},
+      {"--help", "", "show this help and exit",
+       [](AppOptions& o, std::string_view) { o.help = true; return std::string(); }},
+  };
+  return options;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : Options()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+      inlineValue = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    if (arg == "-h") arg = "--help";
+    const OptionSpec* spec = FindOption(arg);
+    if (!spec) {
+      parsed.error = "unknown option '" + std::string(args[i]) + "'";
+      return parsed;
+    }
+    std::string_view value;
+    if (!spec->valueName.empty()) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        parsed.error = std::string(spec->name) + " needs " + std::string(spec->valueName);
+        return parsed;
+      }
+    } else if (inlineValue) {
+      parsed.error = std::string(spec->name) + " takes no value";
+      return parsed;
+    }
+    if (std::string error = spec->apply(parsed.options, value); !error.empty()) {
+      parsed.error = std::move(error);
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+ParsedOptions ParseAppOptions(int argc, const char* const* argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return ParseAppOptions(args);
+}
+
+std::string Usage(std::string_view program) {
+  std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
+  for (const OptionSpec& spec : Options()) {
+    std::string left = "  " + std::string(spec.name);
+    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    if (left.size() < 22) left.resize(22, ' ');
+    else left += "  ";
+    text += left + std::string(spec.help) + "\n";
+  }
+  return text;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// The starspin command line. Each option is one row of the table in AppOptions.cpp: its name, the
+// value it takes (if any), its help line and how it sets AppOptions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  std::string dataDir;       // empty: the per-user folder
+  std::string contentDir;    // empty: the content folder next to the executable
+  bool headless = false;
+  std::optional<int> frames;  // run this many frames, then exit
+  std::string screenshot;     // PNG of the last frame
+  std::optional<std::uint64_t> seed;
+  bool printDeviceId = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // empty when the command line was understood
+  bool Ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args);
+ParsedOptions ParseAppOptions(int argc, const char* const* argv);
+
+// The usage text (`--help`, and after an unknown option).
+std::string Usage(std::string_view program = "starspin");
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+}  // namespace app

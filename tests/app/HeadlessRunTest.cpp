@@ -1,0 +1,102 @@
+// Runs the whole app headless, as `starspin --headless --frames N --screenshot FILE` does.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SdlHandles.h"
+#include "support/TempDir.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path ContentFolder() {
+  if (const char* fromEnvironment = std::getenv("STARSPIN_CONTENT_DIR")) return fromEnvironment;
+  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content";
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+  const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+  return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+          static_cast<int>(pixel & 0xFF)};
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"starspin", "--headless", "--data-dir", data.Str()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    return AppMain(static_cast<int>(argv.size()), argv.data());
+  }
+  engine::SurfacePtr LoadPng(const std::filesystem::path& path) {
+    engine::SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    if (!loaded) return nullptr;
+    return engine::SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+
+  testing_support::TempDir data;
+  testing_support::TempDir output;
+};
+
+TEST_F(HeadlessRun, WritesAScreenshotOfTheScene) {
+  engine::ScopedLogCapture log;
+  const std::filesystem::path png = output.Path() / "shot.png";
+  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "5", "--screenshot", png.string()}),
+            kExitOk);
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << "the demo's art is all there";
+  EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+  const engine::SurfacePtr image = LoadPng(png);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 1080);
+  EXPECT_EQ(image->h, 1920);
+  // The night sky at the top corner, the gold button near the bottom.
+  const Rgb sky = PixelAt(image.get(), 20, 20);
+  EXPECT_LT(sky.r, 0x30);
+  EXPECT_LT(sky.g, 0x30);
+  EXPECT_GT(sky.b, sky.r);
+  const Rgb button = PixelAt(image.get(), 540 - 250, 1920 - 330);
+  EXPECT_NEAR(button.r, 0xF5, 6);
+  EXPECT_NEAR(button.g, 0xC2, 6);
+  EXPECT_NEAR(button.b, 0x42, 6);
+  // The log went to the data folder.
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "logs" / "starspin.log"));
+}
+
+TEST_F(HeadlessRun, MissingContentStillRunsAndSaysWhatIsMissing) {
+  engine::ScopedLogCapture log;
+  const std::filesystem::path png = output.Path() / "shot.png";
+  ASSERT_EQ(Run({"--content", (output.Path() / "nowhere").string(), "--frames", "3", "--screenshot",
+                 png.string()}),
+            kExitOk);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  EXPECT_TRUE(log->Contains("Content folder not found"));
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[Renderer] Missing sprite: art/demo/star.svg"), 1);
+}
+
+TEST_F(HeadlessRun, CommandLineErrorsExitWithUsage) {
+  EXPECT_EQ(Run({"--bogus"}), kExitUsage);
+  EXPECT_EQ(Run({"--frames", "many"}), kExitUsage);
+  EXPECT_EQ(Run({"--help"}), kExitOk);
+}
+
+TEST_F(HeadlessRun, AnUnwritableScreenshotFails) {
+  engine::ScopedLogCapture log;
+  const std::filesystem::path png = output.Path() / "no" / "such" / "folder" / "shot.png";
+  EXPECT_EQ(Run({"--content", ContentFolder().string(), "--frames", "1", "--screenshot", png.string()}),
+            kExitFailure);
+  EXPECT_TRUE(log->Contains("[Renderer] Cannot write"));
+}
+
+}  // namespace
+}  // namespace app
