@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "engine/tween/Factories.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/ValueTween.h"
 
 namespace app {
 namespace {
@@ -56,46 +54,10 @@ engine::Text* AddLabel(Node* node, const std::string& text, float size, Color co
   return label;
 }
 
-// Leaf tweens bound to their node; Play() hands a finished build to the manager.
-template <class T>
-std::shared_ptr<engine::ValueTween<T>> Animate(Node* node, std::function<T()> get,
-                                               std::function<void(T)> set, T to, double seconds,
-                                               engine::Ease ease = engine::kDefaultEase) {
-  auto tween = std::make_shared<engine::ValueTween<T>>(std::move(get), std::move(set), to, seconds);
-  tween->SetTarget(node);
-  tween->SetEase(ease);
-  return tween;
-}
-
-std::shared_ptr<engine::ValueTween<Vec2>> ScaleTo(Node* node, float scale, double seconds,
-                                                  engine::Ease ease) {
-  engine::RectTransform* rect = &node->Transform();
-  return Animate<Vec2>(
-      node, [rect] { return rect->localScale; }, [rect](Vec2 v) { rect->localScale = v; },
-      Vec2{scale, scale}, seconds, ease);
-}
-
-std::shared_ptr<engine::ValueTween<float>> FadeTo(engine::CanvasGroup* group, float alpha,
-                                                  double seconds) {
-  return Animate<float>(
-      group->GetNode(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-      alpha, seconds, engine::Ease::OutQuad);
-}
-
-void Play(const engine::TweenPtr& tween) {
-  if (auto* manager = engine::TweenManager::Current()) {
-    manager->Add(tween);
-  } else {
-    engine::Log::Warning("[DemoScene] No tween manager: the demo stands still");
-  }
-}
-
 void FadeIn(Node* node, double delaySeconds) {
   auto* group = node->AddComponent<engine::CanvasGroup>();
   group->alpha = 0.0f;
-  auto fade = FadeTo(group, 1.0f, 0.8);
-  fade->SetDelay(delaySeconds);
-  Play(fade);
+  engine::tween::Fade(group, 1.0f, 0.8)->SetDelay(delaySeconds);
 }
 
 void BuildHeader(Node* root) {
@@ -128,18 +90,12 @@ engine::ParticleEmitter* BuildStar(Node* root) {
 
   Node* star = Place(root, "Star", {0.5f, 0.5f}, kStarPosition, {470.0f, 470.0f});
   star->AddComponent<engine::Image>(kStarSprite)->raycastTarget = false;
-  engine::RectTransform* rect = &star->Transform();
-  auto spin = Animate<float>(
-      star, [rect] { return rect->localRotation; }, [rect](float r) { rect->localRotation = r; },
-      -360.0f, 14.0, engine::Ease::Linear);
-  spin->SetLoops(-1, engine::LoopType::Restart);
-  Play(spin);
-  auto bob = Animate<Vec2>(
-      star, [rect] { return rect->anchoredPosition; },
-      [rect](Vec2 p) { rect->anchoredPosition = p; }, kStarPosition + Vec2{0.0f, 36.0f}, 1.8,
-      engine::Ease::InOutSine);
-  bob->SetLoops(-1, engine::LoopType::Yoyo);
-  Play(bob);
+  engine::tween::Rotate(star, -360.0f, 14.0)
+      ->SetEase(engine::Ease::Linear)
+      ->SetLoops(-1, engine::LoopType::Restart);
+  engine::tween::MoveAnchored(star, kStarPosition + Vec2{0.0f, 36.0f}, 1.8)
+      ->SetEase(engine::Ease::InOutSine)
+      ->SetLoops(-1, engine::LoopType::Yoyo);
 
   // The burst in front of the star.
   Node* burstNode = Place(root, "Burst", {0.5f, 0.5f}, kStarPosition, {10.0f, 10.0f});
@@ -162,13 +118,12 @@ void BuildCoin(Node* root) {
   Node* coin = Place(root, "Coin", {0.5f, 0.5f}, {0.0f, -270.0f}, {230.0f, 230.0f});
   coin->AddComponent<engine::Image>(kCoinSprite)->raycastTarget = false;
   // A heartbeat: swell, settle, rest; forever.
-  auto pulse = std::make_shared<engine::Sequence>();
-  pulse->Append(ScaleTo(coin, 1.16f, 0.32, engine::Ease::OutQuad));
-  pulse->Append(ScaleTo(coin, 1.0f, 0.55, engine::Ease::OutBack));
+  auto pulse = engine::tween::NewSequence();
+  pulse->Append(engine::tween::Scale(coin, 1.16f, 0.32));
+  pulse->Append(engine::tween::Scale(coin, 1.0f, 0.55)->SetEase(engine::Ease::OutBack));
   pulse->AppendInterval(0.7);
   pulse->SetTarget(coin);
   pulse->SetLoops(-1, engine::LoopType::Restart);
-  Play(pulse);
 }
 
 // Counts the bursts on the label and pops the star.
@@ -182,11 +137,9 @@ class StardustCounter {
     ++bursts_;
     label_->SetText("Stardust bursts: " + std::to_string(bursts_));
     if (auto star = star_.lock()) {
-      auto pop = std::make_shared<engine::Sequence>();
-      pop->Append(ScaleTo(star.get(), 1.12f, 0.12, engine::Ease::OutQuad));
-      pop->Append(ScaleTo(star.get(), 1.0f, 0.4, engine::Ease::OutBack));
-      pop->SetTarget(star.get());
-      Play(pop);
+      // A punch settles on the scale it starts from: finish the last one first.
+      if (pop_ && pop_->IsActive()) pop_->Complete();
+      pop_ = engine::tween::PunchScale(star.get(), {0.14f, 0.14f}, 0.45, 6);
     }
   }
 
@@ -194,6 +147,7 @@ class StardustCounter {
   engine::Text* label_;
   std::weak_ptr<Node> star_;
   engine::ParticleEmitter* burst_;
+  engine::TweenPtr pop_;
   int bursts_ = 0;
 };
 
@@ -221,11 +175,10 @@ void BuildButton(Node* root, engine::ParticleEmitter* burst) {
   button->AddListener([counterState] { counterState->Burst(); });
 
   // A welcome burst shortly after start.
-  auto welcome = std::make_shared<engine::Sequence>();
+  auto welcome = engine::tween::NewSequence();
   welcome->AppendInterval(1.4);
   welcome->AppendCallback([burst] { burst->Emit(kBurstSize); });
   welcome->SetTarget(buttonNode);
-  Play(welcome);
 }
 
 void BuildFooter(Node* root) {

@@ -9,7 +9,7 @@ class Scene;
 
 namespace app {
 
-// Builds the demo under the scene's root. Needs a TweenManager to be current.
+// Builds the demo under the scene's root; its animations run on TweenManager::Current().
 void BuildDemoScene(engine::Scene& scene);
 
 }  // namespace app

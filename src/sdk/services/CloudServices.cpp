@@ -1,5 +1,8 @@
 #include "sdk/services/CloudServices.h"
 
+#include <string>
+
+#include "engine/platform/Log.h"
 #include "engine/tasks/Awaitables.h"
 
 namespace sdk {
@@ -9,6 +12,11 @@ namespace {
 // the wait, so the check may outlive it.
 engine::Task<DependencyStatus> ReportOnNextFrame(DependencyStatus status, engine::Scheduler* scheduler) {
   co_await engine::NextFrame({}, scheduler);
+  if (status == DependencyStatus::Available) {
+    engine::Log::Info("[CloudServices] Dependencies available");
+  } else {
+    engine::Log::Warning(std::string("[CloudServices] Dependencies not available: ") + DependencyStatusName(status));
+  }
   co_return status;
 }
 

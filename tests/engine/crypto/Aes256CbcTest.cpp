@@ -87,10 +87,10 @@ TEST(Aes256CbcTest, WrongKeyOrDamagedDataIsNullopt) {
   const auto ciphertext = Aes256CbcEncrypt(plaintext, kKey, kIv);
   std::string wrongKey = kKey;
   wrongKey[0] = 'X';
-  auto truncated = ciphertext;
-  truncated.pop_back();
+  ASSERT_EQ(ciphertext.size(), 64u);
+  const std::vector<std::uint8_t> truncated(ciphertext.begin(), ciphertext.begin() + 63);
   auto lastBlockDamaged = ciphertext;
-  lastBlockDamaged.back() ^= 0x5a;
+  lastBlockDamaged[63] ^= 0x5a;
 
   struct Case {
     const char* name;

@@ -54,7 +54,9 @@ TEST(JsonMembersTest, GetIntAcceptsWholeNumbersAndNumericText) {
     std::string error;
     EXPECT_EQ(GetInt(object, c.name, -1, &error), c.expected);
     EXPECT_EQ(!error.empty(), c.mismatch) << error;
-    if (c.mismatch) EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    if (c.mismatch) {
+      EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    }
   }
 }
 

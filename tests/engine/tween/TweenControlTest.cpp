@@ -66,12 +66,11 @@ TEST(TweenPlayback, ATweenMadeDuringAFrameWaitsForTheNextFrame) {
   float value = 0.0f;
   tween::FloatTweenPtr made;
   // An update ticker runs before the tweens in the same frame.
-  const int ticker = loop.loop.scheduler.AddTicker(tick_order::kUpdate, [&](const FrameInfo& frame) {
-    if (frame.frame == 2) made = tween::To<float>([&] { return value; }, [&](float v) { value = v; },
-                                                  1.0f, 0.1)->SetEase(Ease::Linear),
-                             void();
+  loop.loop.scheduler.AddTicker(tick_order::kUpdate, [&](const FrameInfo& frame) {
+    if (frame.frame != 2 || made) return;
+    made = tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1);
+    made->SetEase(Ease::Linear);
   });
-  (void)ticker;
   loop.Advance(20);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->Elapsed(), 0.0);
@@ -276,7 +275,7 @@ TEST(TweenLoops, AnEndlessTweenRunsUntilCompletedAtTheEndOfItsPass) {
   auto made = CountedTween(&value, 10.0f, 0.1, &counters);
   made->SetLoops(-1, LoopType::Yoyo);
   EXPECT_TRUE(std::isinf(made->Duration()));
-  loop.Advance(10'050);  // 100 passes and a half: the 101st runs backwards
+  loop.Advance(10'150);  // 101 passes and a half: the 102nd runs backwards
   EXPECT_TRUE(made->IsPlaying());
   EXPECT_FLOAT_EQ(value, 5.0f);
   EXPECT_EQ(counters.completes, 0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "support/ManualLoop.h"
 
 namespace {
@@ -25,6 +26,7 @@ TEST(CloudServicesTest, ReportsAvailableOnALaterFrameNotAtOnce) {
 TEST(CloudServicesTest, TestsCanMakeItReportAnotherStatus) {
   testing_support::ManualLoop loop;
   sdk::LocalCloudServices services;  // the current scheduler
+  engine::ScopedLogCapture log;
 
   services.SetReportedStatus(DependencyStatus::UnavailableMissing);
   auto missing = services.CheckAndFixDependenciesAsync();
@@ -35,6 +37,8 @@ TEST(CloudServicesTest, TestsCanMakeItReportAnotherStatus) {
   ASSERT_TRUE(missing.IsCompleted());
   EXPECT_EQ(missing.Result(), DependencyStatus::UnavailableMissing);
   EXPECT_EQ(available.Result(), DependencyStatus::Available);
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[CloudServices] Dependencies not available: UnavailableMissing"), 1);
+  EXPECT_EQ(log->Count(engine::LogLevel::Info, "[CloudServices] Dependencies available"), 1);
 }
 
 TEST(CloudServicesTest, CheckOutlivesTheServicesObject) {

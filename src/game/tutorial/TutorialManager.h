@@ -1,0 +1,23 @@
+// The first-time tutorial (a scene component). Load takes the completion flag from the save.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/ManagerInterfaces.h"
+
+namespace game {
+
+class TutorialManager final : public engine::Component, public IManager, public ISaveable {
+ public:
+  void Init(ISaveManager* saveManager, IAdsManager* adsManager);
+  engine::Task<> Load(engine::CancellationToken ct) override;
+  void Save() override;
+
+  bool IsBaseTutorialCompleted() const { return isBaseTutorialCompleted_; }
+
+ private:
+  ISaveManager* saveManager_ = nullptr;
+  IAdsManager* adsManager_ = nullptr;
+  bool isBaseTutorialCompleted_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/ui/UiController.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
+
+namespace game {
+
+void UiController::Init(TutorialManager* tutorialManager) {
+  tutorialManager_ = tutorialManager;
+  state_ = State::Loading;
+  fill_ = 0.0f;
+  BuildLoadingBar();
+}
+
+void UiController::LoadStep(int stepNumber, int maxSteps) {
+  if (maxSteps <= 0) {
+    engine::Log::Warning("[UiController] Loading step " + std::to_string(stepNumber) + " of " +
+                         std::to_string(maxSteps) + " ignored");
+    return;
+  }
+  fill_ = std::clamp(static_cast<float>(stepNumber) / static_cast<float>(maxSteps), 0.0f, 1.0f);
+  if (fillImage_) fillImage_->SetFillAmount(fill_);
+}
+
+// The loading screen's play button and the game window are completed with the ui rules.
+void UiController::Loaded() { state_ = State::Loaded; }
+
+// The self-exclusion popup is completed with the privacy rules.
+void UiController::SelfExcluded() { state_ = State::SelfExcluded; }
+
+void UiController::BuildLoadingBar() {
+  engine::Node* node = GetNode();
+  if (!node || fillImage_) return;
+  engine::Node* track = node->AddChild("LoaderBar");
+  track->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  track->Transform().SetSize({720.0f, 36.0f});
+  auto* trackImage = track->AddComponent<engine::Image>("", engine::Color::FromHex(0x2b2150));
+  trackImage->cornerRadius = 18.0f;
+  engine::Node* fill = track->AddChild("Fill");
+  fill->Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  fill->Transform().sizeDelta = {0.0f, 0.0f};
+  fillImage_ = fill->AddComponent<engine::Image>("", engine::Color::FromHex(0xf5c542));
+  fillImage_->cornerRadius = 18.0f;
+  fillImage_->SetFillAmount(fill_);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// The top-level UI controller the boot talks to (a scene component). For now it shows a plain
+// loading bar under its node: a dark track with a fill that advances with each loading step.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class TutorialManager;
+
+class UiController : public engine::Component {
+ public:
+  enum class State { Created, Loading, Loaded, SelfExcluded };
+
+  // Prepares the loading screen (the bar at 0).
+  virtual void Init(TutorialManager* tutorialManager);
+  // Advances the loading bar to stepNumber / maxSteps.
+  virtual void LoadStep(int stepNumber, int maxSteps);
+  // Ends loading; the game may be entered.
+  virtual void Loaded();
+  // Shows the self-exclusion block instead of the game.
+  virtual void SelfExcluded();
+
+  State GetState() const { return state_; }
+  float LoadingFill() const { return fill_; }
+  TutorialManager* GetTutorialManager() const { return tutorialManager_; }
+
+ private:
+  void BuildLoadingBar();
+
+  TutorialManager* tutorialManager_ = nullptr;
+  State state_ = State::Created;
+  float fill_ = 0.0f;
+  engine::Image* fillImage_ = nullptr;
+};
+
+}  // namespace game
