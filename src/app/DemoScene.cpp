@@ -101,7 +101,7 @@ engine::ParticleEmitter* BuildStar(Node* root) {
   Node* burstNode = Place(root, "Burst", {0.5f, 0.5f}, kStarPosition, {10.0f, 10.0f});
   auto* burst = burstNode->AddComponent<engine::ParticleEmitter>();
   burst->sprite = kSparkleSprite;
-  burst->color = kGold;
+  burst->color = kSparkleGold;
   burst->lifetime = {0.9f, 1.6f};
   burst->speed = {280.0f, 720.0f};
   burst->gravity = {0.0f, -520.0f};

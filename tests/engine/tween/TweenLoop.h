@@ -30,7 +30,8 @@ struct TweenLoop {
 
 // "name@ms" lines, to compare what fired when.
 struct EventLog {
-  const TweenLoop* loop = nullptr;
+  explicit EventLog(const TweenLoop* frameLoop) : loop(frameLoop) {}
+  const TweenLoop* loop;
   std::vector<std::string> lines;
   void Add(const std::string& name) {
     lines.push_back(name + "@" + std::to_string(loop ? loop->NowMillis() : 0));

@@ -1,0 +1,33 @@
+// What the boot needs from outside the game: the frame loop, calendar time, the data folder and
+// the SDK stand-ins the managers talk to. The app passes the real ones; tests pass doubles.
+// Nothing here is owned: everything must outlive the managers (that is, the process).
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/NetworkReachability.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/TimeSource.h"
+#include "sdk/analytics/AnalyticsService.h"
+#include "sdk/remote_config/RemoteConfigService.h"
+#include "sdk/services/CloudServices.h"
+#include "sdk/services/CrashReporter.h"
+
+namespace game {
+
+struct BootServices {
+  sdk::IAnalyticsService* analytics = nullptr;
+  sdk::ICloudServices* cloud = nullptr;
+  sdk::ICrashReporter* crashReporter = nullptr;  // optional
+  sdk::IRemoteConfigService* remoteConfig = nullptr;
+  engine::INetworkReachability* reachability = nullptr;
+};
+
+struct BootEnvironment {
+  engine::Scheduler* scheduler = nullptr;
+  const engine::TimeSource* time = nullptr;
+  std::filesystem::path dataFolder;
+  BootServices services;
+};
+
+}  // namespace game
