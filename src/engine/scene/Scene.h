@@ -1,7 +1,8 @@
 // The scene: a tree of nodes under one root whose rectangle is the canvas (a portrait reference
 // surface, 1080 x 1920 by default, origin bottom-left, y up), driven by the scheduler's frame:
 // component Update at tick_order::kUpdate, LateUpdate at kLateUpdate and the deferred destruction
-// at kDestroy. Destroying the scene destroys every node (OnDisable, OnDestroy, DestroyTokens).
+// at kDestroy. Destroying the scene destroys every node (OnDisable, OnDestroy, DestroyTokens);
+// the scheduler must outlive the scene.
 #pragma once
 
 #include <memory>

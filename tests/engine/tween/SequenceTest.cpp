@@ -343,3 +343,18 @@ TEST(SequenceControl, PiecesThatWouldLoopForeverPlayOnceInsideASequence) {
   EXPECT_TRUE(log->Contains("cannot loop forever"));
   EXPECT_TRUE(log->Contains("Yoyo is ignored"));
 }
+
+TEST(SequenceNesting, APiecesOwnDelayAndLoopsCountInItsLength) {
+  TweenLoop loop;
+  EventLog log{&loop};
+  float value = 0.0f;
+  auto piece = Logged(&log, "A", &value, 1, 0.05);
+  piece->SetDelay(0.03)->SetLoops(2, LoopType::Yoyo);
+  auto sequence = tween::NewSequence()->Append(piece)->AppendCallback([&log] { log.Add("next"); });
+  EXPECT_NEAR(sequence->Duration(), 0.13, 1e-9);
+  loop.Advance(100);
+  EXPECT_FLOAT_EQ(value, 0.6f);  // 20 ms into the backward pass
+  loop.Advance(100);
+  EXPECT_EQ(log.lines, (Lines{"A+@30", "A-@130", "next@130"}));
+  EXPECT_FLOAT_EQ(value, 0.0f);
+}

@@ -1,0 +1,86 @@
+#include "game/core/boot/GameStartup.h"
+
+#include "engine/platform/Log.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameFlowMonoManager.h"
+#include "game/core/boot/InitManager.h"
+#include "game/notifications/NotificationsManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UiController.h"
+#include "sdk/analytics/JsonLinesAnalyticsService.h"
+#include "sdk/remote_config/LocalRemoteConfigService.h"
+#include "sdk/services/CloudServices.h"
+#include "sdk/services/CrashReporter.h"
+
+namespace game {
+namespace {
+
+class RunningGame final : public GameSession {
+ public:
+  explicit RunningGame(const GameContext& context)
+      : lifecycle_(context.lifecycle),
+        analytics_(context.dataFolder, *context.time),
+        cloud_(context.scheduler),
+        crashReporter_(context.dataFolder, *context.time),
+        remoteConfig_(context.dataFolder, context.remoteConfigUrl, *context.scheduler) {
+    crashReporter_.InstallTerminateHandler();
+    engine::INetworkReachability* reachability = context.reachability ? context.reachability : &systemReachability_;
+
+    engine::Node* root = context.scene->Root()->AddChild("Game");
+    InitManagerReferences refs;
+    refs.uiController = root->AddChild("UiController")->AddComponent<UiController>();
+    refs.dataManager = root->AddChild("DataManager")->AddComponent<DataManager>(context.contentFolder);
+    refs.popupManager = root->AddChild("PopupManager")->AddComponent<PopupManager>();
+    refs.gameFlowMonoManager = root->AddChild("GameFlowMonoManager")->AddComponent<GameFlowMonoManager>();
+    refs.tutorialManager = root->AddChild("TutorialManager")->AddComponent<TutorialManager>();
+    refs.notificationsManager = root->AddChild("NotificationsManager")->AddComponent<NotificationsManager>();
+    refs_ = refs;
+    if (lifecycle_) {
+      GameFlowMonoManager* gameFlow = refs.gameFlowMonoManager;
+      pauseListener_ = lifecycle_->AddPauseListener([gameFlow](bool paused) { gameFlow->OnApplicationPause(paused); });
+    }
+
+    BootEnvironment environment;
+    environment.scheduler = context.scheduler;
+    environment.time = context.time;
+    environment.dataFolder = context.dataFolder;
+    environment.services.analytics = &analytics_;
+    environment.services.cloud = &cloud_;
+    environment.services.crashReporter = &crashReporter_;
+    environment.services.remoteConfig = &remoteConfig_;
+    environment.services.reachability = reachability;
+    boot_ = root->AddChild("InitManager")->AddComponent<InitManager>(refs, environment);
+  }
+
+  ~RunningGame() override {
+    if (lifecycle_ && pauseListener_) lifecycle_->RemovePauseListener(pauseListener_);
+  }
+
+  InitManager& Boot() const override { return *boot_; }
+  UiController& Ui() const override { return *refs_.uiController; }
+  GameFlowMonoManager& GameFlow() const override { return *refs_.gameFlowMonoManager; }
+
+ private:
+  engine::AppLifecycle* lifecycle_;
+  int pauseListener_ = 0;
+  engine::SystemNetworkReachability systemReachability_;
+  sdk::JsonLinesAnalyticsService analytics_;
+  sdk::LocalCloudServices cloud_;
+  sdk::CrashReporter crashReporter_;
+  sdk::LocalRemoteConfigService remoteConfig_;
+  InitManagerReferences refs_;
+  InitManager* boot_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<GameSession> StartGame(const GameContext& context) {
+  if (!context.scene || !context.scheduler || !context.time) {
+    engine::Log::Error("[GameStartup] The game needs a scene, a scheduler and a time source; it does not start");
+    return nullptr;
+  }
+  return std::make_unique<RunningGame>(context);
+}
+
+}  // namespace game
