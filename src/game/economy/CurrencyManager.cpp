@@ -1,8 +1,40 @@
 #include "game/economy/CurrencyManager.h"
 
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "game/analytics/CommodityTransactionAnalytics.h"
+#include "game/config/BasicRemoteData.h"
+#include "game/economy/CurrencyEventArgs.h"
 #include "game/save/GameSave.h"
 
 namespace game {
+
+namespace {
+
+// Built-in values of BasicRemoteData, used when no remote configuration is wired.
+constexpr int kDefaultMaxCoinsFromEnergy = 47;
+constexpr int kDefaultRefillCoinReward = 1;
+constexpr int kDefaultRewardAdCurrencyValue = 100;
+
+}  // namespace
+
+CurrencyManager::CurrencyManager(const engine::TimeSource* time, engine::Scheduler* scheduler,
+                                 engine::Node* timerParent)
+    : time_(time), scheduler_(scheduler) {
+  if (!time_) {
+    ownedTime_ = std::make_unique<engine::RealTimeSource>();
+    time_ = ownedTime_.get();
+  }
+  if (timerParent) {
+    timerParent_ = timerParent->Weak();
+    hasTimerParent_ = true;
+  }
+}
+
+CurrencyManager::~CurrencyManager() {
+  if (tickerId_ != 0 && scheduler_) scheduler_->RemoveTicker(tickerId_);
+}
 
 void CurrencyManager::Init(ISaveManager* saveManager, IPopupManager* popupManager,
                            IRemoteConfigManager* remoteConfig, IAnalyticsManager* analyticsManager) {
@@ -10,40 +42,244 @@ void CurrencyManager::Init(ISaveManager* saveManager, IPopupManager* popupManage
   popupManager_ = popupManager;
   remoteConfig_ = remoteConfig;
   analyticsManager_ = analyticsManager;
+  CreateTimer();
+}
+
+void CurrencyManager::CreateTimer() {
+  if (timer_ || ownedTimer_) return;
+  MonoTimer* timer = nullptr;
+  if (hasTimerParent_) {
+    if (auto parent = timerParent_.lock()) {
+      engine::Node* node = parent->AddChild(kTimerNodeName);
+      timerNode_ = node->Weak();
+      timer = node->AddComponent<MonoTimer>(*time_);
+    } else {
+      engine::Log::Error(std::string(kTag) + "The parent of the refill timer is gone; the timer runs without a node");
+    }
+  }
+  if (!timer) {
+    if (!scheduler_) scheduler_ = engine::Scheduler::Current();
+    ownedTimer_ = std::make_unique<MonoTimer>(*time_);
+    timer = ownedTimer_.get();
+    if (scheduler_) {
+      tickerId_ = scheduler_->AddTicker(engine::tick_order::kUpdate,
+                                        [this](const engine::FrameInfo&) { ownedTimer_->Tick(); });
+    } else {
+      engine::Log::Error(std::string(kTag) + "No frame loop to drive the refill timer; refills wait for a resume");
+    }
+  }
+  timer_ = timer;
+  timer_->OnTimeChange().Add([this](const std::string& text) {
+    onRefillTimeUpdate_.Invoke(this, OnRefillTimeUpdateEventArgs(text));
+  });
+  timer_->OnTimeEnd().Add([this] { OnRefillDue(); });
+  timer_->OnTimerTurnOff().Add([this] { onStopRefillTimer_.Invoke(this); });
+}
+
+MonoTimer* CurrencyManager::Timer() const {
+  if (ownedTimer_) return ownedTimer_.get();
+  if (!timer_) return nullptr;
+  auto node = timerNode_.lock();
+  return node && !node->IsDestroyed() ? timer_ : nullptr;
 }
 
 engine::Task<> CurrencyManager::Load(engine::CancellationToken) { return engine::CompletedTask(); }
 
 void CurrencyManager::ResolveDependencies() {
-  if (saveManager_) basicCurrency_ = saveManager_->CurrentSave().basicCurrency;
-  resolved_ = true;
+  if (!saveManager_) {
+    engine::Log::Error(std::string(kTag) + "No save manager; the balance stays at " + std::to_string(basicCurrency_));
+    return;
+  }
+  SetBasicCurrency(saveManager_->CurrentSave().basicCurrency, false, true, false);
+  LoadRefillTimer();
 }
 
 void CurrencyManager::Save() {
-  if (resolved_ && saveManager_) saveManager_->CurrentSave().basicCurrency = basicCurrency_;
+  if (!saveManager_ || nextRefillDate_ == kNotApplied) return;
+  GameSave& save = saveManager_->CurrentSave();
+  save.basicCurrency = basicCurrency_;
+  save.nextRefillTime = std::floor(engine::ToUnixSeconds(nextRefillDate_));
 }
 
-// Completed with the economy rules.
+// ---- Balance -----------------------------------------------------------------------------------
+
+void CurrencyManager::SetBasicCurrency(int value, bool save, bool showInstant, bool showAnimation) {
+  basicCurrency_ = value;
+  onBasicCurrencyUpdate_.Invoke(this, OnBasicCurrencyUpdateEventArgs(basicCurrency_, showAnimation, showInstant));
+  if (basicCurrency_ < MaxCoinsFromEnergy()) {
+    TurnRefillOn();
+  } else {
+    TurnRefillOff();
+  }
+  if (save && saveManager_) saveManager_->Save();
+}
+
 bool CurrencyManager::HasCurrency(int currency) const { return basicCurrency_ >= currency; }
-// Completed with the economy rules.
-bool CurrencyManager::TrySpendCurrency(int) { return false; }
-// Completed with the economy rules.
-void CurrencyManager::AddCurrencySilent(int) {}
-// Completed with the economy rules.
-void CurrencyManager::AddCurrencyWithAnimation(int, engine::Vec2, Callback, Callback) {}
-// Completed with the economy rules.
-void CurrencyManager::InvokeCurrencyAnimation(engine::Vec2, int, Callback, Callback, bool) {}
-// Completed with the economy rules.
-void CurrencyManager::SendSingleReceiveAnalytics(const std::string&, int, const std::string&) {}
-// Completed with the economy rules.
-void CurrencyManager::SpendCurrency(int) {}
-// Completed with the economy rules.
-void CurrencyManager::RewardVideo(engine::Vec2) {}
-// Completed with the economy rules.
-void CurrencyManager::TryRefillCurrencyAfterPause() {}
-// Completed with the economy rules.
-std::int64_t CurrencyManager::GetTimeToRestoreFullCoins() const { return 0; }
-// Completed with the economy rules.
-bool CurrencyManager::IsRefilling() const { return false; }
+
+bool CurrencyManager::TrySpendCurrency(int currency) {
+  if (currency < 0) {
+    engine::Log::Error(std::string(kTag) + "Refused to spend a negative amount (" + std::to_string(currency) + ")");
+    return false;
+  }
+  if (basicCurrency_ < currency) return false;
+  SpendCurrency(currency);
+  return true;
+}
+
+void CurrencyManager::SpendCurrency(int currency) {
+  if (currency < 0) {
+    engine::Log::Error(std::string(kTag) + "Refused to spend a negative amount (" + std::to_string(currency) + ")");
+    return;
+  }
+  const int start = basicCurrency_;
+  SetBasicCurrency(start - currency, true, false, true);
+  SendTransaction(std::to_string(++spendTransactionId_), CommodityTransactionTypeEnum::Spend, start, "spin");
+}
+
+void CurrencyManager::AddCurrencySilent(int currency) {
+  SetBasicCurrency(basicCurrency_ + currency, true, false, false);
+}
+
+void CurrencyManager::AddCurrencyWithAnimation(int currency, engine::Vec2 positionForAnimation, Callback onBefore,
+                                               Callback onComplete) {
+  SetBasicCurrency(basicCurrency_ + currency, true, false, true);
+  InvokeCurrencyAnimation(positionForAnimation, currency, std::move(onBefore), std::move(onComplete), true);
+}
+
+void CurrencyManager::InvokeCurrencyAnimation(engine::Vec2 positionForAnimation, int addedCurrency,
+                                              Callback onBefore, Callback onComplete, bool turnOnParticles) {
+  SetBasicCurrency(basicCurrency_, false, false, true);
+  if (turnOnParticles) {
+    onMoveCurrencyAnimation_.Invoke(
+        this, OnMoveCurrencyAnimationEventArgs(positionForAnimation, std::move(onBefore), std::move(onComplete),
+                                               addedCurrency));
+  }
+}
+
+void CurrencyManager::RewardVideo(engine::Vec2 position) {
+  const int start = basicCurrency_;
+  AddCurrencyWithAnimation(RewardAdCurrencyValue(), position, nullptr, nullptr);
+  SendSingleReceiveAnalytics(std::to_string(++rewardVideoId_), start, "rewardId");
+}
+
+void CurrencyManager::SendSingleReceiveAnalytics(const std::string& transactionId, int startBalance,
+                                                 const std::string& referenceId) {
+  SendTransaction(transactionId, CommodityTransactionTypeEnum::Receive, startBalance, referenceId);
+}
+
+void CurrencyManager::SendTransaction(const std::string& transactionId, CommodityTransactionTypeEnum type,
+                                      int startBalance, const std::string& reference) {
+  if (!analyticsManager_) return;
+  CommodityTransactionAnalyticParameters parameters;
+  parameters.TransactionId = transactionId;
+  parameters.TransactionType = type;
+  parameters.Quantity = basicCurrency_ - startBalance;
+  parameters.StartBalance = startBalance;
+  parameters.EndBalance = basicCurrency_;
+  parameters.ReferenceId = reference;
+  parameters.ReferenceName = reference;
+  analyticsManager_->GetCommodityTransactionAnalytics().SendCommodityTransaction(parameters);
+}
+
+// ---- Refill ------------------------------------------------------------------------------------
+
+bool CurrencyManager::IsPendingDate(engine::UtcTime date) { return date != kNoRefill && date != kNotApplied; }
+
+void CurrencyManager::TurnRefillOn() {
+  if (nextRefillDate_ != kNoRefill) return;  // a pending refill keeps its moment
+  nextRefillDate_ = time_->UtcNow() + RefillPeriod();
+  StartTimer(nextRefillDate_);
+}
+
+void CurrencyManager::TurnRefillOff() {
+  if (!IsPendingDate(nextRefillDate_)) return;
+  if (MonoTimer* timer = Timer()) timer->TurnOff();
+  nextRefillDate_ = kNoRefill;
+}
+
+void CurrencyManager::StartTimer(engine::UtcTime endTime) {
+  if (MonoTimer* timer = Timer()) timer->Init(endTime);
+}
+
+void CurrencyManager::OnRefillDue() {
+  const int start = basicCurrency_;
+  nextRefillDate_ = kNoRefill;
+  SetBasicCurrency(start + RefillCoinReward(), true, false, true);
+  onRefillTimeEnd_.Invoke(this, OnRefillTimeEndEventArgs(basicCurrency_ >= MaxCoinsFromEnergy()));
+  SendSingleReceiveAnalytics(std::to_string(++timeCurrencyTransactionId_), start, "Time");
+}
+
+void CurrencyManager::TryRefillCurrencyAfterPause() { LoadRefillTimer(); }
+
+void CurrencyManager::LoadRefillTimer() {
+  if (!saveManager_) return;
+  nextRefillDate_ = engine::FromUnixSeconds(saveManager_->CurrentSave().nextRefillTime);
+  if (nextRefillDate_ == kNoRefill) return;
+  const engine::UtcTime now = time_->UtcNow();
+  if (now <= nextRefillDate_) {
+    StartTimer(nextRefillDate_);
+    return;
+  }
+  // Every period that passed while the game was away pays one reward, up to the threshold.
+  const std::chrono::microseconds period = RefillPeriod();
+  const int maxCoins = MaxCoinsFromEnergy();
+  const int reward = RefillCoinReward();
+  int sum = 0;
+  do {
+    nextRefillDate_ += period;
+    sum += reward;
+    if (sum + basicCurrency_ >= maxCoins) break;
+  } while (now > nextRefillDate_);
+
+  const int start = basicCurrency_;
+  SetBasicCurrency(start + sum, true, true, false);
+  if (basicCurrency_ < maxCoins) {
+    StartTimer(nextRefillDate_);
+  } else {
+    nextRefillDate_ = kNoRefill;
+  }
+  SendSingleReceiveAnalytics(std::to_string(++timeCurrencyTransactionId_), start, "Time");
+}
+
+std::int64_t CurrencyManager::GetTimeToRestoreFullCoins() const {
+  const int reward = RefillCoinReward();
+  const long long periods = reward == 0 ? 0 : (MaxCoinsFromEnergy() - basicCurrency_) / reward;
+  const auto periodMicros = static_cast<long long>(std::llround(RefillPeriodSeconds() * 1e6));
+  return time_->LocalNowMicros() + periodMicros * periods;
+}
+
+bool CurrencyManager::IsRefilling() const { return basicCurrency_ < MaxCoinsFromEnergy(); }
+
+// ---- Tuning ------------------------------------------------------------------------------------
+
+double CurrencyManager::RefillPeriodSeconds() const {
+  if (!remoteConfig_) return kDefaultRefillPeriodSeconds;
+  const double seconds = remoteConfig_->GetBasicRemoteData().NextRefillTimeInSeconds();
+  if (std::isfinite(seconds) && seconds > 0.0) return seconds;
+  if (!reportedBadRefillPeriod_) {
+    reportedBadRefillPeriod_ = true;
+    engine::Log::Error(std::string(kTag) + "NextRefillTimeInSeconds must be a positive number (got " +
+                       std::to_string(seconds) + "); using the built-in " +
+                       std::to_string(static_cast<int>(kDefaultRefillPeriodSeconds)) + " s");
+  }
+  return kDefaultRefillPeriodSeconds;
+}
+
+std::chrono::microseconds CurrencyManager::RefillPeriod() const {
+  return std::chrono::microseconds(std::llround(RefillPeriodSeconds() * 1e6));
+}
+
+int CurrencyManager::MaxCoinsFromEnergy() const {
+  return remoteConfig_ ? remoteConfig_->GetBasicRemoteData().MaxCoinsFromEnergy() : kDefaultMaxCoinsFromEnergy;
+}
+
+int CurrencyManager::RefillCoinReward() const {
+  return remoteConfig_ ? remoteConfig_->GetBasicRemoteData().RefillCoinReward() : kDefaultRefillCoinReward;
+}
+
+int CurrencyManager::RewardAdCurrencyValue() const {
+  return remoteConfig_ ? remoteConfig_->GetBasicRemoteData().RewardAdCurrencyValue()
+                       : kDefaultRewardAdCurrencyValue;
+}
 
 }  // namespace game

@@ -1,34 +1,68 @@
-// Picture and part progress. The boot creates and wires it; the storage manager is handed over
-// after the self-exclusion gate (ResolveDependencies).
+// Progress through the picture collection, played strictly in catalogue order one part at a time.
+// Load builds a state per catalogue picture from the save and makes the first picture in progress
+// (or the first locked one, which it unlocks) current. A finished part pays RewardAfterFinishPart;
+// a finished picture turns the picture chests left on the grid into basic chests and makes the
+// next locked picture current. Every change of the current picture is saved at once. The boot
+// creates and wires it; the storage manager is handed over after the self-exclusion gate
+// (ResolveDependencies).
 #pragma once
 
+#include <memory>
+
 #include "game/core/ManagerInterfaces.h"
+#include "game/pictures/IPicturePartState.h"
+#include "game/pictures/IPictureState.h"
+#include "game/pictures/PictureEvents.h"
 
 namespace game {
 
 class PictureCollectionManager final : public IPictureCollectionManager, public IManager, public ISaveable {
  public:
+  static constexpr const char* kRewardReference = "RevealPicture";
+
+  PictureCollectionManager() = default;
+  ~PictureCollectionManager() override;
+  PictureCollectionManager(const PictureCollectionManager&) = delete;
+  PictureCollectionManager& operator=(const PictureCollectionManager&) = delete;
+
   void Init(IDataManager* dataManager, ISaveManager* saveManager, ICurrencyManager* currencyManager,
             IRemoteConfigManager* remoteConfigManager);
   void ResolveDependencies(IStorageManager* storageManager);
   engine::Task<> Load(engine::CancellationToken ct) override;
+  // Copies every picture's state, locked ones included, into the save in catalogue order.
   void Save() override;
+  // Stops listening to the current picture.
+  void Dispose();
 
   Event& OnPicturePartRevealed() override { return onPicturePartRevealed_; }
-  IPictureState* CurrentPicture() const override;
+  IPictureState* CurrentPicture() const override { return _currentPictureState; }
   IPicturePartState* CurrentPart() const override;
-  const std::vector<std::shared_ptr<IPictureState>>& PicturesStates() const override { return picturesStates_; }
+  const std::vector<std::shared_ptr<IPictureState>>& PicturesStates() const override { return _allPicturesStates; }
   IPictureState* GetPreviousPictureState() const override;
 
-  IStorageManager* StorageManager() const { return storageManager_; }
+  IStorageManager* StorageManager() const { return _storageManager; }
 
  private:
-  IDataManager* dataManager_ = nullptr;
-  ISaveManager* saveManager_ = nullptr;
-  ICurrencyManager* currencyManager_ = nullptr;
-  IRemoteConfigManager* remoteConfigManager_ = nullptr;
-  IStorageManager* storageManager_ = nullptr;
-  std::vector<std::shared_ptr<IPictureState>> picturesStates_;
+  IPictureState* FirstPictureInProgress() const;
+  // The first picture neither unlocked nor revealed, unlocked; nullptr when there is none.
+  IPictureState* UnlockFirstLockedPicture();
+  void Subscribe(IPictureState* picture);
+  void Unsubscribe();
+  void PicturePartRevealed(const void* sender, const OnPartRevealedEventArgs& args);
+  void TryStartRevealNextPicture();
+  void SaveGame();
+
+  IDataManager* _dataManager = nullptr;
+  ISaveManager* _saveManager = nullptr;
+  ICurrencyManager* _currencyManager = nullptr;
+  IRemoteConfigManager* _remoteConfigManager = nullptr;
+  IStorageManager* _storageManager = nullptr;
+  std::vector<std::shared_ptr<IPictureState>> _allPicturesStates;
+  IPictureState* _currentPictureState = nullptr;
+  int partRevealedHandler_ = 0;
+  int saveHandler_ = 0;
+  // Counts the parts finished in this run (the game has one collection manager per process).
+  int _transactionId = 0;
   Event onPicturePartRevealed_;
 };
 

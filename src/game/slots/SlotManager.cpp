@@ -19,7 +19,7 @@ engine::Task<> SlotManager::Load(engine::CancellationToken) {
   if (remoteConfig_) {
     slotResults_ = &remoteConfig_->SlotResults();
     slotItemsRandom_ = &remoteConfig_->SlotItemsRandom();
-    spinCost_ = remoteConfig_->GetBasicRemoteData().SpinCost;
+    spinCost_ = remoteConfig_->GetBasicRemoteData().SpinCost();
   }
   return engine::CompletedTask();
 }

@@ -116,8 +116,12 @@ TEST_F(ShippedCatalogueTest, PicturesAreTaurusGeminiCancerWithFourInterlockingPa
         EXPECT_EQ(edge(Edge::Up) == PieceEdge::Straight, row == 0) << k;
         EXPECT_EQ(edge(Edge::Right) == PieceEdge::Straight, column == n - 1) << k;
         EXPECT_EQ(edge(Edge::Down) == PieceEdge::Straight, row == n - 1) << k;
-        if (column > 0) EXPECT_NE(edge(Edge::Left), neighbour(k - 1, Edge::Right)) << k;
-        if (row > 0) EXPECT_NE(edge(Edge::Up), neighbour(k - n, Edge::Down)) << k;
+        if (column > 0) {
+          EXPECT_NE(edge(Edge::Left), neighbour(k - 1, Edge::Right)) << k;
+        }
+        if (row > 0) {
+          EXPECT_NE(edge(Edge::Up), neighbour(k - n, Edge::Down)) << k;
+        }
         rarities.insert(entries[k].Rarity());
         if (entries[k].Rarity() == PieceRarity::RARITY_1) ++common;
       }

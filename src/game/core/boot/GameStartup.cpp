@@ -9,12 +9,19 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/UiController.h"
 #include "sdk/analytics/JsonLinesAnalyticsService.h"
-#include "sdk/remote_config/LocalRemoteConfigService.h"
+#include "sdk/remote_config/CurlRemoteConfigService.h"
+#include "sdk/remote_config/RemoteConfigUrl.h"
 #include "sdk/services/CloudServices.h"
 #include "sdk/services/CrashReporter.h"
 
 namespace game {
 namespace {
+
+sdk::RemoteConfigSettings RemoteConfigSettingsFor(const GameContext& context) {
+  sdk::RemoteConfigSettings settings;
+  settings.url = sdk::ResolveRemoteConfigUrl(context.remoteConfigUrl);
+  return settings;
+}
 
 class RunningGame final : public GameSession {
  public:
@@ -23,7 +30,7 @@ class RunningGame final : public GameSession {
         analytics_(context.dataFolder, *context.time),
         cloud_(context.scheduler),
         crashReporter_(context.dataFolder, *context.time),
-        remoteConfig_(context.dataFolder, context.remoteConfigUrl, *context.scheduler) {
+        remoteConfig_(context.dataFolder, *context.time, RemoteConfigSettingsFor(context), context.scheduler) {
     crashReporter_.InstallTerminateHandler();
     engine::INetworkReachability* reachability = context.reachability ? context.reachability : &systemReachability_;
 
@@ -68,7 +75,7 @@ class RunningGame final : public GameSession {
   sdk::JsonLinesAnalyticsService analytics_;
   sdk::LocalCloudServices cloud_;
   sdk::CrashReporter crashReporter_;
-  sdk::LocalRemoteConfigService remoteConfig_;
+  sdk::CurlRemoteConfigService remoteConfig_;
   InitManagerReferences refs_;
   InitManager* boot_ = nullptr;
 };

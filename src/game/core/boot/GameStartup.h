@@ -28,7 +28,8 @@ struct GameContext {
   const engine::TimeSource* time = nullptr;
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder;
-  // No URL: no fetch (the built-in defaults, or values activated in an earlier launch).
+  // The --remote-config URL; without it the STARSPIN_REMOTE_CONFIG_URL environment variable, and
+  // without both nothing is fetched (the built-in defaults, or values activated earlier apply).
   std::optional<std::string> remoteConfigUrl;
   // Optional: pause and resume are forwarded to the game when given.
   engine::AppLifecycle* lifecycle = nullptr;

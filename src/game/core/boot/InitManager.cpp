@@ -1,6 +1,8 @@
 #include "game/core/boot/InitManager.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticParameters.h"
@@ -114,7 +116,8 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
   m.ads->Init(&remoteConfig, &analytics, m.save.get(), refs_.uiController, popups);
   m.privacyPolicy = std::make_unique<PrivacyPolicyManager>(environment_.dataFolder);             // 8
   m.privacyPolicy->Init(&remoteConfig, &analytics, m.save.get(), m.ads.get());
-  m.currency = std::make_unique<CurrencyManager>();                                              // 9
+  m.currency = std::make_unique<CurrencyManager>(environment_.time, environment_.scheduler,       // 9
+                                                 GetNode() ? GetScene()->Root() : nullptr);
   m.currency->Init(m.save.get(), popups, &remoteConfig, &analytics);
   m.pictureCollection = std::make_unique<PictureCollectionManager>();                            // 10
   m.pictureCollection->Init(data, m.save.get(), m.currency.get(), &remoteConfig);

@@ -1,0 +1,50 @@
+// A countdown towards a UTC moment, driven by the frame loop. While it is on, every frame passes
+// the remaining time as readable text to OnTimeChange; when the moment has passed it turns itself
+// off and raises OnTimeEnd once. TurnOff stops it early and raises OnTimerTurnOff. After it ends
+// it raises nothing until the next Init.
+//
+// As a component (on the "EventTimer" node) the scene's update drives it; without a scene the
+// owner calls Tick once per frame.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/time/TimeSource.h"
+#include "game/economy/CallbackList.h"
+
+namespace game {
+
+class MonoTimer final : public engine::Component {
+ public:
+  explicit MonoTimer(const engine::TimeSource& time) : time_(time) {}
+
+  CallbackList<const std::string&>& OnTimeChange() { return onTimeChange_; }
+  CallbackList<>& OnTimeEnd() { return onTimeEnd_; }
+  CallbackList<>& OnTimerTurnOff() { return onTimerTurnOff_; }
+
+  void Init(engine::UtcTime endTime);
+  void TurnOff();
+
+  // One frame of the countdown.
+  void Tick();
+  void Update(const engine::FrameInfo& frame) override;
+
+  bool IsOn() const { return _isOn; }
+  engine::UtcTime EndTime() const { return _endTime; }
+
+  // "1 d 3 h 5 m", "2 h 7 m 05 s", "4 m 05 s", "09 s": the form is chosen by the span's size.
+  static std::string ToReadableString(std::chrono::microseconds span);
+
+ private:
+  const engine::TimeSource& time_;
+  CallbackList<const std::string&> onTimeChange_;
+  CallbackList<> onTimeEnd_;
+  CallbackList<> onTimerTurnOff_;
+  engine::UtcTime _endTime{};
+  bool _isOn = false;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/pictures/PicturePartState.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "game/core/DataRecords.h"
+#include "game/pictures/PictureEvents.h"
+
+namespace game {
+
+PicturePartState::PicturePartState(const IPicturePartData* data, PicturePartSave save)
+    : data_(data), _isUnlock(save.isUnlock), _isRevealed(save.isRevealed), _save(std::move(save)) {}
+
+int PicturePartState::BoardSize() const {
+  const IGridData* grid = data_ ? data_->GridData() : nullptr;
+  return grid ? static_cast<int>(grid->GridPieces().size()) : 0;
+}
+
+void PicturePartState::RevealPiece(int piecePosition) {
+  _save.revealedPositions.push_back(piecePosition);
+  if (static_cast<int>(_save.revealedPositions.size()) == BoardSize()) {
+    _isUnlock = true;
+    _isRevealed = true;
+    PartRevealed();
+  }
+  onSave_.Invoke(static_cast<const IPicturePartState*>(this));
+}
+
+void PicturePartState::PartRevealed() {
+  onRevealed_.Invoke(static_cast<const IPicturePartState*>(this), OnPartRevealedEventArgs(data_, nullptr));
+}
+
+void PicturePartState::SetUnlocked() {
+  _isUnlock = true;
+  onSave_.Invoke(static_cast<const IPicturePartState*>(this));
+}
+
+const PicturePartSave& PicturePartState::Save() {
+  _save.isRevealed = _isRevealed;
+  _save.isUnlock = _isUnlock;
+  return _save;
+}
+
+std::vector<PieceRarity> PicturePartState::RaritiesToReveal() const {
+  std::vector<PieceRarity> rarities;
+  const IGridData* grid = data_ ? data_->GridData() : nullptr;
+  if (!grid) return rarities;
+  const std::unordered_set<int> revealed(_save.revealedPositions.begin(), _save.revealedPositions.end());
+  const auto& pieces = grid->GridPieces();
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
+    if (!revealed.contains(i)) rarities.push_back(pieces[i].Rarity());
+  return rarities;
+}
+
+PieceRarity PicturePartState::GetLowestRarityToReveal() const {
+  PieceRarity lowest = PieceRarity::RARITY_5;
+  for (PieceRarity rarity : RaritiesToReveal()) lowest = std::min(lowest, rarity);
+  return lowest;
+}
+
+PieceRarity PicturePartState::GetHighestRarityToReveal() const {
+  PieceRarity highest = PieceRarity::RARITY_1;
+  for (PieceRarity rarity : RaritiesToReveal()) highest = std::max(highest, rarity);
+  return highest;
+}
+
+std::vector<PieceRarity> PicturePartState::GetAllRarityToReveal() const {
+  std::vector<PieceRarity> distinct;
+  for (PieceRarity rarity : RaritiesToReveal())
+    if (std::find(distinct.begin(), distinct.end(), rarity) == distinct.end()) distinct.push_back(rarity);
+  return distinct;
+}
+
+}  // namespace game

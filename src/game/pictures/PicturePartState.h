@@ -1,0 +1,41 @@
+// One picture part's live state over its save record. Revealing the last free board position
+// completes the part (OnRevealed) before the reveal's own save request (OnSave).
+#pragma once
+
+#include "game/pictures/IPicturePartState.h"
+#include "game/save/GameSave.h"
+
+namespace game {
+
+class PicturePartState final : public IPicturePartState {
+ public:
+  PicturePartState(const IPicturePartData* data, PicturePartSave save);
+
+  Event& OnRevealed() override { return onRevealed_; }
+  Event& OnSave() override { return onSave_; }
+  const IPicturePartData* Data() const override { return data_; }
+  bool IsUnlock() const override { return _isUnlock; }
+  bool IsRevealed() const override { return _isRevealed; }
+  const std::vector<int>& RevealedPositions() const override { return _save.revealedPositions; }
+  void RevealPiece(int piecePosition) override;
+  void SetUnlocked() override;
+  const PicturePartSave& Save() override;
+  PieceRarity GetLowestRarityToReveal() const override;
+  PieceRarity GetHighestRarityToReveal() const override;
+  std::vector<PieceRarity> GetAllRarityToReveal() const override;
+
+ private:
+  // The board entries whose position is not revealed, in ascending position.
+  std::vector<PieceRarity> RaritiesToReveal() const;
+  int BoardSize() const;
+  void PartRevealed();
+
+  const IPicturePartData* data_;
+  bool _isUnlock = false;
+  bool _isRevealed = false;
+  // The live revealed positions are the record's own list.
+  PicturePartSave _save;
+  Event onRevealed_, onSave_;
+};
+
+}  // namespace game

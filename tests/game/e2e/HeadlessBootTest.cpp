@@ -1,0 +1,117 @@
+// The whole boot through the game's startup function, headless on a manual frame loop: a first
+// launch on an empty data folder reaches the loaded state with the first-play grid, and with a
+// save whose player accepted the privacy policy the analytics file holds the seventeen loading
+// steps and then the app-open event, "True" on the first launch and "False" on the next.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/NetworkReachability.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ManagerHandler.h"
+#include "game/core/boot/GameStartup.h"
+#include "game/core/boot/InitManager.h"
+#include "game/save/GameSave.h"
+#include "game/save/SaveManager.h"
+#include "game/ui/UiController.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+namespace game {
+namespace {
+
+constexpr int kFrames = 60;
+
+std::filesystem::path ShippedContent() {
+  const char* dir = std::getenv("STARSPIN_CONTENT_DIR");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
+}
+
+std::vector<nlohmann::ordered_json> ReadEvents(const std::filesystem::path& dataFolder) {
+  std::vector<nlohmann::ordered_json> events;
+  std::ifstream file(dataFolder / "analytics" / "events.jsonl");
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty()) events.push_back(nlohmann::ordered_json::parse(line));
+  return events;
+}
+
+// One headless run of the game: a scene on a manual loop, offline, for a number of frames.
+struct HeadlessRun {
+  explicit HeadlessRun(const std::filesystem::path& dataFolder) {
+    GameContext context;
+    context.scene = &scene;
+    context.scheduler = &loop.scheduler;
+    context.time = &loop.time;
+    context.dataFolder = dataFolder;
+    context.contentFolder = ShippedContent();
+    context.reachability = &offline;
+    session = StartGame(context);
+  }
+  void RunFrames(int frames) { loop.scheduler.AdvanceFrames(frames); }
+
+  testing_support::ManualLoop loop;
+  engine::FixedNetworkReachability offline{false};
+  engine::Scene scene{loop.scheduler};
+  std::unique_ptr<GameSession> session;
+};
+
+void AcceptPrivacyPolicyInSave(const std::filesystem::path& dataFolder) {
+  SaveManager save(dataFolder);
+  save.Init(nullptr);
+  save.Load({}).Result();
+  save.CurrentSave().isPrivacyPolicyAccepted = true;
+  save.Save();
+}
+
+TEST(HeadlessBootTest, AFirstLaunchOnAnEmptyFolderReachesTheLoadedStateWithTheFirstPlayGrid) {
+  testing_support::TempDir data;
+  HeadlessRun run(data.Path());
+  ASSERT_NE(run.session, nullptr);
+  run.RunFrames(kFrames);
+
+  EXPECT_EQ(run.session->Ui().GetState(), UiController::State::Loaded);
+  ASSERT_NE(ManagerHandler::Instance(), nullptr);
+  GameSave& save = ManagerHandler::Instance()->SaveManager()->CurrentSave();
+  EXPECT_EQ(save.storageCellStates.size(), 25u);
+  EXPECT_EQ(save.storageItemStates.size(), 24u);
+  EXPECT_EQ(save.gameCount, 1);
+  // Without consent nothing is collected.
+  EXPECT_TRUE(ReadEvents(data.Path()).empty());
+}
+
+TEST(HeadlessBootTest, AnAcceptedSaveRecordsTheLoadingStepsAndAppOpenOnEachLaunch) {
+  testing_support::TempDir data;
+  AcceptPrivacyPolicyInSave(data.Path());
+
+  for (const char* firstOpen : {"True", "False"}) {
+    SCOPED_TRACE(firstOpen);
+    std::filesystem::remove(data.Path() / "analytics" / "events.jsonl");
+    {
+      HeadlessRun run(data.Path());
+      ASSERT_NE(run.session, nullptr);
+      run.RunFrames(kFrames);
+      ASSERT_EQ(run.session->Ui().GetState(), UiController::State::Loaded);
+      // The launch count reaches the file with the next save.
+      ManagerHandler::Instance()->SaveManager()->Save();
+    }
+    const auto events = ReadEvents(data.Path());
+    ASSERT_EQ(events.size(), 18u);
+    for (int i = 0; i < 17; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(events[i]["name"], "loading_step");
+      EXPECT_EQ(events[i]["params"]["step_number"], i - 1);
+      EXPECT_TRUE(events[i]["params"]["step_name"].is_string());
+      EXPECT_TRUE(events[i]["params"]["step_duration"].is_number_float());
+    }
+    EXPECT_EQ(events[0]["params"]["step_name"], "Init end");
+    EXPECT_EQ(events[1]["params"]["step_name"], "game::SaveManager");
+    EXPECT_EQ(events[16]["params"]["step_name"], "game::NotificationsManager");
+    EXPECT_EQ(events[17]["name"], "app_open");
+    EXPECT_EQ(events[17]["params"]["is_first_open"], firstOpen);
+    EXPECT_TRUE(events[17]["params"]["loading_duration"].is_number_float());
+  }
+}
+
+}  // namespace
+}  // namespace game

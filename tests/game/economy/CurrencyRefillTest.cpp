@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "CurrencyTestFixture.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using economy_test::CurrencyTest;
+
+std::string BasicDocument(double period, int maxCoins, int reward) {
+  return R"({"StartCurrency":500,"SpinCost":10,"RewardAdCurrencyValue":100,"RewardAfterFinishPart":100,)"
+         R"("NextRefillTimeInSeconds":)" +
+         std::to_string(period) + R"(,"MaxCoinsFromEnergy":)" + std::to_string(maxCoins) +
+         R"(,"RefillCoinReward":)" + std::to_string(reward) + "}";
+}
+
+TEST_F(CurrencyTest, FirstLaunchBalanceAboveTheThresholdHasNoRefill) {
+  Reopen(500, 0);
+  EXPECT_EQ(currency->BasicCurrency(), 500);
+  EXPECT_FALSE(currency->HasPendingRefill());
+  EXPECT_FALSE(currency->IsRefilling());
+  EXPECT_EQ(updates, (std::vector<Update>{{500, false, true}}));
+  EXPECT_EQ(saveManager.saves, 0);  // applying the save does not write it
+
+  loop.Advance(200'000);
+  EXPECT_TRUE(timeTexts.empty());
+  EXPECT_EQ(currency->BasicCurrency(), 500);
+  EXPECT_TRUE(Transactions().empty());
+}
+
+// 50 → 40 starts a refill 70 s ahead; each period pays 1 and schedules the next from the moment it
+// was paid, until 47 turns the timer off.
+TEST_F(CurrencyTest, RefillTimelineFrom40To47ThenTheTimerStops) {
+  Reopen(50, 0);
+  const double t = NowSeconds();
+  currency->SpendCurrency(10);
+  ASSERT_EQ(currency->BasicCurrency(), 40);
+  EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 70);
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, t + 70);
+  EXPECT_TRUE(currency->IsRefilling());
+
+  loop.Advance(1);
+  ASSERT_FALSE(timeTexts.empty());
+  EXPECT_EQ(timeTexts.back(), "1 m 09 s");
+
+  for (int expected = 41; expected <= 47; ++expected) {
+    loop.Advance(69'999);
+    EXPECT_EQ(currency->BasicCurrency(), expected - 1) << "paid early";
+    loop.Advance(1);
+    EXPECT_EQ(currency->BasicCurrency(), expected);
+    if (expected < 47) {
+      EXPECT_DOUBLE_EQ(NextRefillSeconds(), NowSeconds() + 70);
+      EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, std::floor(NowSeconds() + 70));
+    }
+  }
+  EXPECT_DOUBLE_EQ(NowSeconds(), t + 490);
+  EXPECT_EQ(refillEnds, (std::vector<bool>{false, false, false, false, false, false, true}));
+  EXPECT_FALSE(currency->HasPendingRefill());
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 0);
+  EXPECT_EQ(saveManager.save.basicCurrency, 47);
+
+  const std::size_t texts = timeTexts.size();
+  loop.Advance(300'000);
+  EXPECT_EQ(currency->BasicCurrency(), 47);
+  EXPECT_EQ(timeTexts.size(), texts);
+  EXPECT_EQ(refillEnds.size(), 7u);
+
+  // One spend, then one receive per refill, counted "1" … "7" and referenced "Time".
+  const auto transactions = Transactions();
+  ASSERT_EQ(transactions.size(), 8u);
+  for (int i = 1; i <= 7; ++i) {
+    const auto& receive = transactions[static_cast<std::size_t>(i)];
+    EXPECT_EQ(receive.type, "Receive");
+    EXPECT_EQ(receive.transactionId, "3_" + std::to_string(i + 1) + std::to_string(i));
+    EXPECT_EQ(receive.quantity, 1);
+    EXPECT_EQ(receive.startBalance, 39 + i);
+    EXPECT_EQ(receive.endBalance, 40 + i);
+    EXPECT_EQ(receive.referenceId, "Time");
+    EXPECT_EQ(receive.referenceName, "Time");
+  }
+}
+
+// Refill due at T, app reopened at T + 150 s: the periods at T and T + 70 s, and T + 140 s, each
+// pay one, and the next refill is at T + 210 s.
+TEST_F(CurrencyTest, ReopenedAfter150SecondsPaysThreeAndKeepsTheSchedule) {
+  const double t = NowSeconds();
+  loop.time.AdvanceSeconds(150);
+  Reopen(40, t);
+
+  EXPECT_EQ(currency->BasicCurrency(), 43);
+  EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 210);
+  EXPECT_EQ(updates.back(), (Update{43, false, true}));
+  EXPECT_EQ(saveManager.save.basicCurrency, 43);
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, t + 210);
+  const auto transactions = Transactions();
+  ASSERT_EQ(transactions.size(), 1u);
+  EXPECT_EQ(transactions[0].type, "Receive");
+  EXPECT_EQ(transactions[0].quantity, 3);
+  EXPECT_EQ(transactions[0].startBalance, 40);
+  EXPECT_EQ(transactions[0].endBalance, 43);
+  EXPECT_EQ(transactions[0].referenceId, "Time");
+
+  loop.Advance(59'999);
+  EXPECT_EQ(currency->BasicCurrency(), 43);
+  loop.Advance(1);
+  EXPECT_EQ(currency->BasicCurrency(), 44);
+}
+
+TEST_F(CurrencyTest, ReopenedLongAfterStopsAtTheFirstBalanceReachingTheThreshold) {
+  struct Case {
+    int reward;
+    int balance;
+    int expected;
+  };
+  for (const Case c : {Case{1, 40, 47}, Case{5, 40, 50}, Case{3, 46, 49}}) {
+    SCOPED_TRACE("reward " + std::to_string(c.reward));
+    economy_test::CurrencyTest::TearDown();
+    loop.time.AdvanceSeconds(0);
+    const double savedMoment = NowSeconds() - 30 * 86'400.0;
+    analyticsService.Clear();
+    timerStops = 0;
+    Reopen(c.balance, savedMoment, BasicDocument(70, 47, c.reward));
+    EXPECT_EQ(currency->BasicCurrency(), c.expected);
+    EXPECT_FALSE(currency->HasPendingRefill());
+    EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 0);
+    EXPECT_EQ(timerStops, 1);
+    ASSERT_EQ(Transactions().size(), 1u);
+    EXPECT_EQ(Transactions()[0].quantity, c.expected - c.balance);
+    currency.reset();
+  }
+}
+
+TEST_F(CurrencyTest, ReopenedBeforeTheRefillContinuesTheCountdown) {
+  const double due = NowSeconds() + 30;
+  Reopen(40, due);
+  EXPECT_EQ(currency->BasicCurrency(), 40);
+  EXPECT_DOUBLE_EQ(NextRefillSeconds(), due);
+  EXPECT_TRUE(Transactions().empty());
+  loop.Advance(100);
+  EXPECT_EQ(timeTexts.back(), "29 s");
+  loop.Advance(29'900);
+  EXPECT_EQ(currency->BasicCurrency(), 41);
+}
+
+TEST_F(CurrencyTest, ResumeFromThePausePaysTheTimeSpentAway) {
+  Reopen(50, 0);
+  const double t = NowSeconds();
+  currency->SpendCurrency(10);  // next refill at T + 70
+  loop.time.AdvanceSeconds(150);  // in the background: no frames ran
+  currency->TryRefillCurrencyAfterPause();
+  EXPECT_EQ(currency->BasicCurrency(), 42);
+  EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 210);
+}
+
+TEST_F(CurrencyTest, EarningUpToTheThresholdTurnsThePendingRefillOff) {
+  Reopen(50, 0);
+  currency->SpendCurrency(10);
+  ASSERT_TRUE(currency->HasPendingRefill());
+  currency->AddCurrencySilent(5);
+  EXPECT_TRUE(currency->HasPendingRefill());  // 45: still below
+  EXPECT_EQ(timerStops, 0);
+  currency->AddCurrencySilent(2);
+  EXPECT_FALSE(currency->HasPendingRefill());
+  EXPECT_EQ(timerStops, 1);
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 0);
+  const std::size_t texts = timeTexts.size();
+  loop.Advance(100'000);
+  EXPECT_EQ(currency->BasicCurrency(), 47);
+  EXPECT_EQ(timeTexts.size(), texts);
+}
+
+TEST_F(CurrencyTest, SpendingAgainKeepsThePendingRefillMoment) {
+  Reopen(50, 0);
+  const double t = NowSeconds();
+  currency->SpendCurrency(10);
+  loop.Advance(30'000);
+  currency->SpendCurrency(10);
+  EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 70);
+}
+
+TEST_F(CurrencyTest, RefillPeriodThatWouldHangTheCatchUpFallsBackToTheDefault) {
+  for (const double period : {0.0, -5.0}) {
+    SCOPED_TRACE(period);
+    engine::ScopedLogCapture log;
+    const double t = NowSeconds();
+    loop.time.AdvanceSeconds(150);
+    Reopen(40, t, BasicDocument(period, 47, 1));
+    EXPECT_EQ(currency->BasicCurrency(), 43);
+    EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 210);
+    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error, "NextRefillTimeInSeconds"), 1);
+    currency.reset();
+    analyticsService.Clear();
+  }
+}
+
+TEST_F(CurrencyTest, GetTimeToRestoreFullCoinsCountsWholeRewards) {
+  loop.time.SetUtcOffsetSeconds(3600);
+  struct Case {
+    int balance;
+    int reward;
+    std::int64_t seconds;
+  };
+  for (const Case c : {Case{40, 1, 490}, Case{40, 2, 210}, Case{40, 0, 0}, Case{47, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(c.balance) + " by " + std::to_string(c.reward));
+    Reopen(c.balance, 0, BasicDocument(70, 47, c.reward));
+    EXPECT_EQ(currency->GetTimeToRestoreFullCoins(), loop.time.LocalNowMicros() + c.seconds * 1'000'000);
+    currency.reset();
+  }
+}
+
+TEST_F(CurrencyTest, TheCountdownRunsOnAnEventTimerNodeUnderTheGivenParent) {
+  engine::Scene scene(loop.scheduler);
+  saveManager.save.basicCurrency = 50;
+  Make({}, scene.Root());
+  currency->ResolveDependencies();
+  engine::Node* node = scene.Find("EventTimer");
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->GetComponent<game::MonoTimer>(), currency->Timer());
+
+  currency->SpendCurrency(10);
+  loop.Advance(70'000);
+  EXPECT_EQ(currency->BasicCurrency(), 41);
+}
+
+TEST_F(CurrencyTest, SavingBeforeTheSaveWasAppliedLeavesTheRecordAsLoaded) {
+  saveManager.save.basicCurrency = 321;
+  saveManager.save.nextRefillTime = 1'767'225'000;
+  Make();
+  saveManager.Save();
+  EXPECT_EQ(saveManager.save.basicCurrency, 321);
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 1'767'225'000);
+}
+
+}  // namespace
