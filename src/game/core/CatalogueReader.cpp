@@ -5,6 +5,7 @@
 
 #include "engine/json/FileText.h"
 #include "engine/json/JsonParse.h"
+#include "game/save/SaveEnums.h"
 
 namespace game {
 namespace {
@@ -75,9 +76,9 @@ Enum Named(const Json& value, const std::string& path, Parse parse, const char* 
 }
 
 std::optional<StorageItemType> ParseItemType(std::string_view name) {
-  if (name == "BasicChest") return static_cast<StorageItemType>(0);
-  if (name == "PictureChest") return static_cast<StorageItemType>(1);
-  if (name == "Coins") return static_cast<StorageItemType>(2);
+  if (name == "BasicChest") return StorageItemType::BasicChest;
+  if (name == "PictureChest") return StorageItemType::PictureChest;
+  if (name == "Coins") return StorageItemType::Coins;
   return std::nullopt;
 }
 

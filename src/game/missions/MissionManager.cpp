@@ -4,7 +4,7 @@
 #include "game/missions/ChestOdds.h"
 #include "game/missions/MissionEventArgs.h"
 #include "game/missions/MissionHighlightRule.h"
-#include "game/pictures/PicturePartState.h"
+#include "game/pictures/IPicturePartState.h"
 
 namespace game {
 

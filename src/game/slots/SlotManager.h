@@ -1,41 +1,77 @@
-// The slot machine. Load takes the spin results, the item draw and the spin cost from remote
-// configuration.
+// The slot machine: decides whether a spin may happen, takes its coins, draws the result from the
+// "slot_results" and "slot_items" documents (a weighted pattern, then its signs and storage items,
+// shuffled among the reels) and detects and pays jackpots. The documents and the spin cost are
+// taken once, at Load.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/core/ManagerInterfaces.h"
+#include "game/slots/SlotDrawData.h"
+#include "game/slots/SlotResult.h"
+#include "game/slots/SlotSignItem.h"
+#include "game/slots/SlotStorageItem.h"
 
 namespace game {
 
 class SlotManager final : public ISlotManager, public IManager {
  public:
+  static constexpr const char* kLogTag = "[SlotManager] ";
+
+  // The popup manager is kept for the spin screen's refusals (see SpinRefusalPopup.h).
   void Init(IRemoteConfigManager* remoteConfig, IStorageManager* storageManager, IDataManager* dataManager,
             IPictureCollectionManager* collectionManager, ICurrencyManager* currencyManager,
             IPopupManager* popupManager);
   engine::Task<> Load(engine::CancellationToken ct) override;
 
-  Event& OnSpinStart() override { return onSpinStart_; }
+  // Raised when a spin has been paid, before its result is drawn.
+  Event& OnSpinStart() override { return OnSpinStart_; }
+  // Refuses (result empty, nothing taken) without a free grid cell or without the coins; else
+  // pays, raises OnSpinStart and draws the result (or hands out the forced one).
   bool TrySpin(SlotResultPtr& result) override;
+  // Pays a jackpot's coins silently; false (nothing paid) for no jackpot.
   bool TrySetJackpot(const SlotResultPtr& slotResult) override;
+  // Every picture's sign, then every storage item a spin may bring now.
   std::vector<SlotItemPtr> GetPossibleElements() const override;
   bool HasCurrencyForSpin() const override;
   bool HasSpaceOnGrid() const override;
+  // The next successful spin yields exactly these symbols, unshuffled, with no jackpot.
   void ForceNextSpinResult(const std::vector<SlotItemPtr>& result) override;
 
-  int SpinCost() const { return spinCost_; }
-  const SlotResultsRemoteData* SlotResults() const { return slotResults_; }
-  const SlotItemRandomRemoteData* SlotItemsRandom() const { return slotItemsRandom_; }
+  int SpinCost() const { return _spinCost; }
+  const SlotResultsDrawData& SlotResults() const { return _slotResults; }
+  const SlotItemsDrawData& SlotItemsRandom() const { return _slotItemsRandom; }
 
  private:
-  IRemoteConfigManager* remoteConfig_ = nullptr;
-  IStorageManager* storageManager_ = nullptr;
-  IDataManager* dataManager_ = nullptr;
-  IPictureCollectionManager* collectionManager_ = nullptr;
-  ICurrencyManager* currencyManager_ = nullptr;
-  IPopupManager* popupManager_ = nullptr;
-  const SlotResultsRemoteData* slotResults_ = nullptr;
-  const SlotItemRandomRemoteData* slotItemsRandom_ = nullptr;
-  int spinCost_ = 0;
-  Event onSpinStart_;
+  const SlotResultRemoteData* DrawPattern() const;
+  SlotResultPtr BuildResult(const SlotResultRemoteData& pattern);
+  SlotItemPtr DrawSign(bool isSame);
+  SlotItemPtr DrawStorageItem(bool isSame);
+  JackpotType DetectJackpot(const std::vector<SlotItemPtr>& symbols) const;
+
+  // The entries of "slot_items" whose level the player may receive now, in document order.
+  std::vector<const SlotStorageItemRemoteData*> PossibleStorageItems() const;
+  // The basic family with this id, else the current picture's chests; nullptr when neither.
+  const IStorageItemData* FindFamily(const std::string& storageItemId) const;
+  const IPictureData* CurrentPictureData() const;
+
+  Event OnSpinStart_;
+  SlotResultsDrawData _slotResults;
+  SlotItemsDrawData _slotItemsRandom;
+  IRemoteConfigManager* _remoteConfig = nullptr;
+  IStorageManager* _storageManager = nullptr;
+  IDataManager* _dataManager = nullptr;
+  IPictureCollectionManager* _collectionManager = nullptr;
+  ICurrencyManager* _currencyManager = nullptr;
+  IPopupManager* _popupManager = nullptr;
+  std::shared_ptr<SlotSignItem> _sameSignItem;
+  std::shared_ptr<SlotStorageItem> _sameStorageItem;
+  bool _isCurrentPictureSign = false;
+  int _spinCost = 0;
+  bool _spinForced = false;
+  std::vector<SlotItemPtr> _forcedResult;
 };
 
 }  // namespace game

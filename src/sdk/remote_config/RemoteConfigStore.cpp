@@ -72,7 +72,9 @@ bool RemoteConfigStore::Save(const std::filesystem::path& file, const RemoteConf
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   const std::filesystem::path temporary = file.string() + ".tmp";
-  if (ec || !WriteAndFlush(temporary, document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace))) {
+  const std::string text =
+      document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  if (ec || !WriteAndFlush(temporary, text)) {
     engine::Log::Error(std::string(kTag) + "Cannot write " + temporary.string() +
                        (ec ? ": " + ec.message() : ""));
     std::filesystem::remove(temporary, ec);

@@ -79,6 +79,7 @@ inline void WriteAcceptedSave(const std::filesystem::path& dataFolder) {
   SaveManager save(dataFolder);
   save.Init(nullptr);
   save.Load({}).Result();
+  save.SetManagersToSave({});
   save.CurrentSave().isPrivacyPolicyAccepted = true;
   save.Save();
 }

@@ -9,6 +9,10 @@
 #include "engine/platform/Log.h"
 #include "game/core/ManagerHandler.h"
 #include "game/core/boot/ServicesManager.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/privacy/PrivacyPolicyManager.h"
+#include "game/privacy/SelfExclusionManager.h"
+#include "game/storage/StorageManager.h"
 
 namespace game {
 namespace {

@@ -60,6 +60,7 @@ void AcceptPrivacyPolicyInSave(const std::filesystem::path& dataFolder) {
   SaveManager save(dataFolder);
   save.Init(nullptr);
   save.Load({}).Result();
+  save.SetManagersToSave({});
   save.CurrentSave().isPrivacyPolicyAccepted = true;
   save.Save();
 }

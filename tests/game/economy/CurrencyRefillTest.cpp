@@ -111,29 +111,31 @@ TEST_F(CurrencyTest, ReopenedAfter150SecondsPaysThreeAndKeepsTheSchedule) {
   EXPECT_EQ(currency->BasicCurrency(), 44);
 }
 
-TEST_F(CurrencyTest, ReopenedLongAfterStopsAtTheFirstBalanceReachingTheThreshold) {
-  struct Case {
-    int reward;
-    int balance;
-    int expected;
-  };
-  for (const Case c : {Case{1, 40, 47}, Case{5, 40, 50}, Case{3, 46, 49}}) {
-    SCOPED_TRACE("reward " + std::to_string(c.reward));
-    economy_test::CurrencyTest::TearDown();
-    loop.time.AdvanceSeconds(0);
-    const double savedMoment = NowSeconds() - 30 * 86'400.0;
-    analyticsService.Clear();
-    timerStops = 0;
-    Reopen(c.balance, savedMoment, BasicDocument(70, 47, c.reward));
-    EXPECT_EQ(currency->BasicCurrency(), c.expected);
-    EXPECT_FALSE(currency->HasPendingRefill());
-    EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 0);
-    EXPECT_EQ(timerStops, 1);
-    ASSERT_EQ(Transactions().size(), 1u);
-    EXPECT_EQ(Transactions()[0].quantity, c.expected - c.balance);
-    currency.reset();
-  }
+struct LongAbsence {
+  int reward;
+  int balance;
+  int expected;
+};
+
+class CurrencyLongAbsenceTest : public CurrencyTest, public ::testing::WithParamInterface<LongAbsence> {};
+
+TEST_P(CurrencyLongAbsenceTest, StopsAtTheFirstBalanceReachingTheThreshold) {
+  const LongAbsence c = GetParam();
+  const double savedMoment = NowSeconds() - 30 * 86'400.0;
+  Reopen(c.balance, savedMoment, BasicDocument(70, 47, c.reward));
+  EXPECT_EQ(currency->BasicCurrency(), c.expected);
+  EXPECT_FALSE(currency->HasPendingRefill());
+  EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, 0);
+  EXPECT_EQ(timerStops, 1);
+  ASSERT_EQ(Transactions().size(), 1u);
+  EXPECT_EQ(Transactions()[0].quantity, c.expected - c.balance);
+  loop.Advance(100'000);
+  EXPECT_EQ(currency->BasicCurrency(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rewards, CurrencyLongAbsenceTest,
+                         ::testing::Values(LongAbsence{1, 40, 47}, LongAbsence{5, 40, 50},
+                                           LongAbsence{3, 46, 49}, LongAbsence{1, 0, 47}));
 
 TEST_F(CurrencyTest, ReopenedBeforeTheRefillContinuesTheCountdown) {
   const double due = NowSeconds() + 30;
@@ -192,7 +194,7 @@ TEST_F(CurrencyTest, RefillPeriodThatWouldHangTheCatchUpFallsBackToTheDefault) {
     Reopen(40, t, BasicDocument(period, 47, 1));
     EXPECT_EQ(currency->BasicCurrency(), 43);
     EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 210);
-    EXPECT_EQ(log.Sink().Count(engine::LogLevel::Error, "NextRefillTimeInSeconds"), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "NextRefillTimeInSeconds"), 1);
     currency.reset();
     analyticsService.Clear();
   }

@@ -132,7 +132,7 @@ class CurrencyTest : public ::testing::Test {
   game::AnalyticsManager analytics{analyticsService, cloud};
   sdk::FakeRemoteConfigService remoteService;
   engine::FixedNetworkReachability offline{false};
-  game::RemoteConfigManager remoteConfig{remoteService, offline};
+  game::RemoteConfigManager remoteConfig{remoteService, &offline};
   InMemorySaveManager saveManager;
   std::unique_ptr<game::CurrencyManager> currency;
 

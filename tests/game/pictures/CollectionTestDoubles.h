@@ -3,12 +3,14 @@
 // managers for the calls the collection makes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/DataRecords.h"
 #include "game/core/ManagerInterfaces.h"
+#include "game/save/GameSave.h"
 
 namespace game::testing {
 
@@ -91,7 +93,7 @@ class RecordingCurrency final : public ICurrencyManager {
   Event unused_;
 };
 
-// Records the transfer of picture chests; every other storage operation is inert.
+// Records the removals and the transfer of picture chests; every other storage operation is inert.
 class RecordingStorage final : public IStorageManager {
  public:
   Event& OnItemAddedFromSlot() override { return unused_; }
@@ -102,10 +104,10 @@ class RecordingStorage final : public IStorageManager {
   bool IsSpaceInGrid() const override { return true; }
   const std::vector<std::string>& UnlockedItemLevelsIds() const override { return ids_; }
   Vector2Int GridSize() const override { return {5, 5}; }
-  std::vector<StorageCellSave>& CellsState() override;
+  std::vector<StorageCellSave>& CellsState() override { return cells_; }
   std::vector<StorageItemStatePtr> GetPossessChestsInStorage() const override { return {}; }
   void TryAddNewItemToStorage(const IStorageItemData*, const StorageItemSave&, int) override {}
-  void RemoveItem(const StorageItemStatePtr&) override {}
+  void RemoveItem(const StorageItemStatePtr& itemState) override { removed.push_back(itemState); }
   void MoveItem(const StorageItemStatePtr&, int) override {}
   std::vector<std::string> GetIdItemListInStorage() const override { return {}; }
   void TransferPictureChestsToBasic() override {
@@ -120,12 +122,37 @@ class RecordingStorage final : public IStorageManager {
   void UnlockCells() override {}
 
   int transfers = 0;
+  std::vector<StorageItemStatePtr> removed;
   std::function<void()> onTransfer;
 
  private:
   Event unused_;
   std::vector<StorageItemStatePtr> items_;
   std::vector<std::string> ids_;
+  std::vector<StorageCellSave> cells_;
+};
+
+// An in-memory save: Save() asks the saveables to copy their state, counts, and keeps a copy of the
+// record as the file would hold it.
+class MemorySaveManager final : public ISaveManager {
+ public:
+  GameSave& CurrentSave() override { return save; }
+  bool IsInit() const override { return true; }
+  void Save() override {
+    if (!canSave) return;
+    for (ISaveable* saveable : saveables) saveable->Save();
+    ++saves;
+    written = save;
+    if (onSave) onSave();
+  }
+  void CanSave(bool value) override { canSave = value; }
+
+  GameSave save;
+  GameSave written;
+  std::vector<ISaveable*> saveables;
+  int saves = 0;
+  bool canSave = true;
+  std::function<void()> onSave;
 };
 
 }  // namespace game::testing

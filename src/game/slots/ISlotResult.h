@@ -1,0 +1,25 @@
+// The outcome of one spin: the symbols in reel order, the jackpot it ends in, and whether a sign
+// of the spin was drawn as the current picture's sign. Every member can be read and written.
+#pragma once
+
+#include <vector>
+
+#include "game/config/SlotTypes.h"
+#include "game/core/ManagerInterfaces.h"
+
+namespace game {
+
+class ISlotResult {
+ public:
+  virtual ~ISlotResult() = default;
+  // One symbol per reel, left to right. Fewer than the reels of the drawn result only when a
+  // storage reel found no item to show (logged by the slot machine).
+  virtual const std::vector<SlotItemPtr>& Result() const = 0;
+  virtual void SetResult(std::vector<SlotItemPtr> result) = 0;
+  virtual JackpotType GetJackpotType() const = 0;
+  virtual void SetJackpotType(JackpotType jackpotType) = 0;
+  virtual bool IsCurrentPictureSign() const = 0;
+  virtual void SetIsCurrentPictureSign(bool isCurrentPictureSign) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,148 @@
+// A storage grid over the shipped catalogue and the built-in remote documents, with the real
+// picture collection (for the picture chests), a recording analytics service behind the real
+// analytics manager, a registry for the item states and the merge event, and an in-memory save
+// that counts its writes. Each test starts from the first-play grid unless it changes the record
+// before Start().
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/ICloudServicesStatus.h"
+#include "game/config/RemoteConfigManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/DataRecords.h"
+#include "game/core/ManagerHandler.h"
+#include "game/pictures/CollectionTestDoubles.h"
+#include "game/pictures/IPictureState.h"
+#include "game/pictures/PictureCollectionManager.h"
+#include "game/save/FirstPlayState.h"
+#include "game/storage/StorageManager.h"
+#include "sdk/analytics/RecordingAnalyticsService.h"
+#include "sdk/remote_config/FakeRemoteConfigService.h"
+#include "support/ManualLoop.h"
+
+namespace game::storage_test {
+
+inline std::filesystem::path ShippedContent() {
+  const char* dir = std::getenv("STARSPIN_CONTENT_DIR");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
+}
+
+class ReadyServices final : public ICloudServicesStatus, public IServicesManager {
+ public:
+  explicit ReadyServices(IRemoteConfigManager& remoteConfig) : remoteConfig_(remoteConfig) {}
+  bool IsInit() const override { return true; }
+  Event& OnInit() override { return onInit_; }
+  IRemoteConfigManager& RemoteConfigManager() override { return remoteConfig_; }
+  IAnalyticsManager& AnalyticsManager() override { return *analytics; }
+
+  IAnalyticsManager* analytics = nullptr;
+
+ private:
+  IRemoteConfigManager& remoteConfig_;
+  Event onInit_;
+};
+
+// The design data and the remote documents every test shares (loaded once per test).
+struct StorageWorld {
+  StorageWorld() {
+    data.Load({}).Result();
+    auto load = remoteConfig.Load({});
+    while (!load.IsDone()) loop.Advance(16);
+    services.analytics = &analytics;
+  }
+
+  const IStorageItemData& Family(StorageItemType type) const {
+    for (const IStorageItemData* family : data.StorageData().BasicStorageItems())
+      if (family->GetType() == type) return *family;
+    throw std::logic_error("no family");
+  }
+  const IStorageItemData& Coins() const { return Family(StorageItemType::Coins); }
+  const IStorageItemData& BasicChests() const { return Family(StorageItemType::BasicChest); }
+
+  testing_support::ManualLoop loop;
+  DataManager data{ShippedContent()};
+  sdk::FakeRemoteConfigService configService;
+  RemoteConfigManager remoteConfig{configService, nullptr};
+  sdk::RecordingAnalyticsService analyticsService{true};
+  ReadyServices services{remoteConfig};
+  AnalyticsManager analytics{analyticsService, services};
+  testing::RecordingCurrency currency;
+};
+
+// One launch of the grid over a save manager the test owns.
+struct StorageSession {
+  StorageSession(StorageWorld& world, ISaveManager& save) {
+    collection.Init(&world.data, &save, &world.currency, &world.remoteConfig);
+    collection.Load({}).Result();
+    storage.Init(&world.data, &save, &collection, &world.remoteConfig, &world.currency);
+    storage.Load({}).Result();
+    collection.ResolveDependencies(&storage);
+    registry = std::make_unique<ManagerHandler>(&world.data, nullptr, &collection, &storage, &world.currency,
+                                                nullptr, &world.services, &save, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr, nullptr, nullptr);
+  }
+
+  PictureCollectionManager collection;
+  StorageManager storage;
+  std::unique_ptr<ManagerHandler> registry;
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  StorageTest() {
+    SetUpFirstGamePlay(save.save);
+    save.save.gameCount = 1;
+    save.save.isPrivacyPolicyAccepted = true;
+  }
+
+  void Start() {
+    session = std::make_unique<StorageSession>(world, save);
+    save.saveables = {&session->collection, &session->storage};
+    world.analytics.ResolveDependencies(&save);
+    world.analyticsService.Clear();
+    save.saves = 0;
+  }
+
+  StorageManager& Storage() { return session->storage; }
+  StorageItemStatePtr At(int cell) { return Storage().ItemsInStorage().at(cell); }
+  StorageGridCellLockLevel Lock(int cell) { return Storage().CellsState().at(cell).lockLevel; }
+  const IStorageItemData& PictureChests() { return session->collection.CurrentPicture()->Data()->Chests(); }
+
+  // Puts a new item of `family` at `level` on the lowest empty cell, as a spin does.
+  void Add(const IStorageItemData& family, int level, int tray = 0) {
+    StorageItemSave record;
+    record.type = family.GetType();
+    record.level = level;
+    Storage().TryAddNewItemToStorage(&family, record, tray);
+  }
+
+  std::vector<sdk::RecordingAnalyticsService::LoggedEvent> Events(const std::string& name) const {
+    std::vector<sdk::RecordingAnalyticsService::LoggedEvent> found;
+    for (const auto& event : world.analyticsService.Events())
+      if (event.name == name) found.push_back(event);
+    return found;
+  }
+
+  StorageWorld world;
+  testing::MemorySaveManager save;
+  std::unique_ptr<StorageSession> session;
+};
+
+template <typename T>
+T Param(const sdk::RecordingAnalyticsService::LoggedEvent& event, const std::string& name) {
+  for (const auto& parameter : event.parameters)
+    if (parameter.name == name) return std::get<T>(parameter.value);
+  ADD_FAILURE() << "no parameter " << name << " in " << event.name;
+  return T{};
+}
+
+}  // namespace game::storage_test
