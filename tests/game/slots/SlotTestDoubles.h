@@ -148,7 +148,6 @@ class SmallCatalogue final : public IDataManager {
     FillFamily(data_._storageData._basicStorageItems.emplace_back(), "coin", 7);
     FillFamily(data_._storageData._basicStorageItems.emplace_back(), "basic_chest", 7);
     data_.Load();
-    data_._storageData.Load();
   }
 
   const std::vector<const IPieceData*>& AllPiecesData() const override { return data_.AllPieces(); }

@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "BuildSettings.h"
+#include "engine/platform/Log.h"
+#include "game/config/RemoteConfigManager.h"
+#include "game/save/FirstPlayState.h"
+#include "game/save/GameSaveJson.h"
+#include "game/save/Rijndael.h"
+#include "game/save/SaveManager.h"
+#include "SaveTestRecords.h"
+#include "support/TempDir.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+using save_testing::BytesOf;
+using save_testing::EveryMemberSet;
+using save_testing::ReadBytes;
+using save_testing::WriteBytes;
+
+// Remote configuration with only the "basic" document's start balance set.
+class StartCurrencyConfig final : public IRemoteConfigManager {
+ public:
+  explicit StartCurrencyConfig(int startCurrency) {
+    std::string error;
+    basic_ = *BasicRemoteData::Parse(
+        {{"StartCurrency", startCurrency}, {"SpinCost", 0}, {"RewardAdCurrencyValue", 0},
+         {"RewardAfterFinishPart", 0}, {"NextRefillTimeInSeconds", 0.0}, {"MaxCoinsFromEnergy", 0},
+         {"RefillCoinReward", 0}},
+        error);
+  }
+  const BasicRemoteData& GetBasicRemoteData() const override { return basic_; }
+  const ChestsRemoteData& Chests() const override { return chests_; }
+  const CoinsRemoteData& Coins() const override { return coins_; }
+  const SlotResultsRemoteData& SlotResults() const override { return slotResults_; }
+  const SlotItemRandomRemoteData& SlotItemsRandom() const override { return slotItems_; }
+  const StorageTransferChestData& GetStorageTransferChestData() const override { return transfer_; }
+  const TransferPiecesToRewardData& GetTransferPiecesToRewardData() const override { return pieces_; }
+  const PrivacyPolicyData& GetPrivacyPolicyData() const override { return privacy_; }
+  const std::vector<SelfExclusionData>& SelfExcludedPlayers() const override { return excluded_; }
+  const AdsRemoteData& GetAdsRemoteData() const override { return ads_; }
+
+ private:
+  BasicRemoteData basic_;
+  ChestsRemoteData chests_;
+  CoinsRemoteData coins_;
+  SlotResultsRemoteData slotResults_;
+  SlotItemRandomRemoteData slotItems_;
+  StorageTransferChestData transfer_;
+  TransferPiecesToRewardData pieces_;
+  PrivacyPolicyData privacy_;
+  std::vector<SelfExclusionData> excluded_;
+  AdsRemoteData ads_;
+};
+
+// A saveable that notes its turn and, like a real manager, copies a value into the record.
+class NotingSaveable final : public ISaveable {
+ public:
+  NotingSaveable(std::string name, std::vector<std::string>& turns, std::function<void()> copyState = {})
+      : name_(std::move(name)), turns_(turns), copyState_(std::move(copyState)) {}
+  void Save() override {
+    turns_.push_back(name_);
+    if (copyState_) copyState_();
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& turns_;
+  std::function<void()> copyState_;
+};
+
+class SaveManagerTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SaveManager> LoadedManager() {
+    auto manager = std::make_unique<SaveManager>(data.Path());
+    manager->Init(nullptr);
+    manager->Load({}).Result();
+    return manager;
+  }
+
+  // A saved file holding `save`, written as the game writes it.
+  void WriteSave(const GameSave& save) {
+    auto manager = LoadedManager();
+    manager->CurrentSave() = save;
+    manager->SetManagersToSave({});
+    manager->Save();
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+  }
+
+  std::filesystem::path SavePath() const { return data.Path() / "gameSave.dat"; }
+
+  static GameSave FirstPlay() {
+    GameSave save;
+    SetUpFirstGamePlay(save);
+    return save;
+  }
+
+  testing_support::TempDir data;
+};
+
+TEST_F(SaveManagerTest, WithoutASaveFileLoadStartsAFirstPlayAndWritesNothing) {
+  SaveManager manager(data.Path());
+  manager.Init(nullptr);
+  EXPECT_FALSE(manager.IsInit());
+  auto load = manager.Load({});
+  EXPECT_TRUE(load.IsCompletedSuccessfully());  // at once, without a frame
+  EXPECT_TRUE(manager.IsInit());
+  EXPECT_EQ(manager.CurrentSave(), FirstPlay());
+  EXPECT_EQ(manager.SavePath(), SavePath());
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(SaveManagerTest, ASavedRecordLoadsBackWithEveryMember) {
+  WriteSave(EveryMemberSet());
+  EXPECT_EQ(LoadedManager()->CurrentSave(), EveryMemberSet());
+}
+
+TEST_F(SaveManagerTest, TheFileIsTheCipheredIndentedJsonOfTheRecord) {
+  WriteSave(EveryMemberSet());
+  Rijndael cipher;
+  EXPECT_EQ(cipher.Decrypt(ReadBytes(SavePath())), WriteGameSaveJson(EveryMemberSet()));
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileStartsAFirstPlayWithOneErrorLine) {
+  Rijndael foreign("AnotherGameEntirelyKey0123456789", build_settings::kSaveIv);
+  Rijndael ours;
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int cipherErrorLines;  // lines beginning "Error: "
+    int errorLines;        // error-level lines in all
+  };
+  const Case cases[] = {
+      // A cleared save is no save: nothing is deciphered, nothing is wrong.
+      {"0 bytes", {}, 0, 0},
+      {"another key", *foreign.Encrypt(WriteGameSaveJson(EveryMemberSet())), 1, 1},
+      {"plain text, not ciphered", BytesOf("{\"gameCount\": 3}\n"), 1, 1},
+      {"ciphered, not JSON", *ours.Encrypt("gameCount = 3"), 0, 1},
+      {"ciphered JSON, not a record", *ours.Encrypt("[\"gameCount\", 3]"), 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(SavePath(), c.bytes);
+    engine::ScopedLogCapture log;
+    auto manager = LoadedManager();
+    EXPECT_TRUE(manager->IsInit());
+    EXPECT_EQ(manager->CurrentSave(), FirstPlay());
+    int cipherErrors = 0;
+    for (const auto& line : log->Lines()) {
+      if (line.level == LogLevel::Error && line.message.starts_with("Error: ")) ++cipherErrors;
+    }
+    EXPECT_EQ(cipherErrors, c.cipherErrorLines);
+    EXPECT_EQ(log->Count(LogLevel::Error), c.errorLines);
+
+    // The bad file is replaced by the next save.
+    manager->SetManagersToSave({});
+    manager->Save();
+    EXPECT_EQ(LoadedManager()->CurrentSave(), FirstPlay());
+  }
+}
+
+TEST_F(SaveManagerTest, ClearSaveLeavesAnEmptyFileAndTheNextLaunchStartsAfresh) {
+  WriteSave(EveryMemberSet());
+  SaveManager::ClearSave(data.Path());
+  EXPECT_EQ(std::filesystem::file_size(SavePath()), 0u);
+  EXPECT_EQ(LoadedManager()->CurrentSave(), FirstPlay());
+}
+
+TEST_F(SaveManagerTest, SaveAsksEachSaveableInTurnThenWritesWhatTheyCopied) {
+  auto manager = LoadedManager();
+  std::vector<std::string> turns;
+  GameSave& record = manager->CurrentSave();
+  NotingSaveable currency("Currency", turns, [&] { record.basicCurrency = 640; });
+  NotingSaveable pictures("PictureCollection", turns, [&] { record.pictureStates = {{"gemini", {}}}; });
+  NotingSaveable storage("Storage", turns, [&] { record.unlockedElements.push_back("coin_2"); });
+  NotingSaveable tutorial("Tutorial", turns, [&] { record.isBaseTutorialCompleted = true; });
+  manager->SetManagersToSave({&currency, &pictures, &storage, &tutorial});
+
+  manager->Save();
+  EXPECT_THAT(turns, ::testing::ElementsAre("Currency", "PictureCollection", "Storage", "Tutorial"));
+  const GameSave reloaded = LoadedManager()->CurrentSave();
+  EXPECT_EQ(reloaded.basicCurrency, 640);
+  EXPECT_EQ(reloaded.pictureStates.size(), 1u);
+  EXPECT_EQ(reloaded.unlockedElements, std::vector<std::string>{"coin_2"});
+  EXPECT_TRUE(reloaded.isBaseTutorialCompleted);
+}
+
+TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheSaveableListIsHandedOver) {
+  auto manager = LoadedManager();
+  manager->CurrentSave().basicCurrency = 99;
+  manager->Save();
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(SaveManagerTest, WhileSavingIsHeldOffTheFileStaysAsItWas) {
+  WriteSave(EveryMemberSet());
+  const auto before = ReadBytes(SavePath());
+  auto manager = LoadedManager();
+  std::vector<std::string> turns;
+  NotingSaveable currency("Currency", turns, [&] { manager->CurrentSave().basicCurrency = 1; });
+  manager->SetManagersToSave({&currency});
+
+  manager->CanSave(false);
+  manager->CurrentSave().gameCount = 100;
+  manager->Save();
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+  EXPECT_TRUE(turns.empty());  // not even the managers are asked
+
+  manager->CanSave(true);
+  manager->Save();
+  const GameSave reloaded = LoadedManager()->CurrentSave();
+  EXPECT_EQ(reloaded.gameCount, 100);
+  EXPECT_EQ(reloaded.basicCurrency, 1);
+}
+
+TEST_F(SaveManagerTest, ASaveableThatFailsEndsTheSaveWithoutWriting) {
+  WriteSave(EveryMemberSet());
+  const auto before = ReadBytes(SavePath());
+  auto manager = LoadedManager();
+  std::vector<std::string> turns;
+  NotingSaveable currency("Currency", turns);
+  NotingSaveable broken("PictureCollection", turns, [] { throw std::runtime_error("picture state torn"); });
+  NotingSaveable storage("Storage", turns);
+  manager->SetManagersToSave({&currency, &broken, &storage});
+  manager->CurrentSave().gameCount = 55;
+
+  engine::ScopedLogCapture log;
+  manager->Save();
+  EXPECT_THAT(turns, ::testing::ElementsAre("Currency", "PictureCollection"));
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+  EXPECT_EQ(log->Count(LogLevel::Error, "picture state torn"), 1);
+}
+
+TEST_F(SaveManagerTest, AMissingDataFolderIsCreatedOnSave) {
+  const auto folder = data.Path() / "not" / "yet" / "there";
+  SaveManager manager(folder);
+  manager.Init(nullptr);
+  manager.Load({}).Result();
+  manager.SetManagersToSave({});
+  manager.Save();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "gameSave.dat"));
+}
+
+TEST_F(SaveManagerTest, TheFirstLaunchGetsTheStartBalanceAndEveryLaunchIsCounted) {
+  StartCurrencyConfig config(750);
+  {
+    SaveManager first(data.Path());
+    first.Init(&config);
+    first.Load({}).Result();
+    EXPECT_EQ(first.CurrentSave().basicCurrency, 0);  // not before the late step
+    first.ResolveDependencies();
+    EXPECT_EQ(first.CurrentSave().basicCurrency, 750);
+    EXPECT_EQ(first.CurrentSave().gameCount, 1);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));  // resolving writes nothing
+    first.CurrentSave().basicCurrency = 37;
+    first.SetManagersToSave({});
+    first.Save();
+  }
+  SaveManager later(data.Path());
+  later.Init(&config);
+  later.Load({}).Result();
+  later.ResolveDependencies();
+  EXPECT_EQ(later.CurrentSave().basicCurrency, 37);
+  EXPECT_EQ(later.CurrentSave().gameCount, 2);
+}
+
+TEST_F(SaveManagerTest, WithoutRemoteConfigurationTheFirstBalanceStaysAndIsLogged) {
+  auto manager = LoadedManager();
+  engine::ScopedLogCapture log;
+  manager->ResolveDependencies();
+  EXPECT_EQ(manager->CurrentSave().basicCurrency, 0);
+  EXPECT_EQ(manager->CurrentSave().gameCount, 1);
+  EXPECT_EQ(log->Count(LogLevel::Error, "[SaveManager] "), 1);
+}
+
+}  // namespace
+}  // namespace game
