@@ -48,14 +48,17 @@ TEST_F(CurrencyTest, RefillTimelineFrom40To47ThenTheTimerStops) {
   ASSERT_FALSE(timeTexts.empty());
   EXPECT_EQ(timeTexts.back(), "1 m 09 s");
 
+  std::int64_t elapsedMs = 1;
   for (int expected = 41; expected <= 47; ++expected) {
-    loop.Advance(69'999);
+    const std::int64_t dueMs = (expected - 40) * 70'000;
+    loop.Advance(dueMs - 1 - elapsedMs);
     EXPECT_EQ(currency->BasicCurrency(), expected - 1) << "paid early";
     loop.Advance(1);
+    elapsedMs = dueMs;
     EXPECT_EQ(currency->BasicCurrency(), expected);
     if (expected < 47) {
-      EXPECT_DOUBLE_EQ(NextRefillSeconds(), NowSeconds() + 70);
-      EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, std::floor(NowSeconds() + 70));
+      EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + static_cast<double>(dueMs / 1000) + 70);
+      EXPECT_DOUBLE_EQ(saveManager.save.nextRefillTime, t + static_cast<double>(dueMs / 1000) + 70);
     }
   }
   EXPECT_DOUBLE_EQ(NowSeconds(), t + 490);

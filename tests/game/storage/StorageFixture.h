@@ -51,13 +51,16 @@ class ReadyServices final : public ICloudServicesStatus, public IServicesManager
   Event onInit_;
 };
 
-// The design data and the remote documents every test shares (loaded once per test).
+// The design data and the remote documents of one test, and the collaborators that outlive a launch.
 struct StorageWorld {
-  StorageWorld() {
+  StorageWorld() { services.analytics = &analytics; }
+
+  // Reads the catalogue and the remote documents (after a test has set any server values).
+  void Load() {
     data.Load({}).Result();
     auto load = remoteConfig.Load({});
-    while (!load.IsDone()) loop.Advance(16);
-    services.analytics = &analytics;
+    for (int frame = 0; frame < 100 && !load.IsCompleted(); ++frame) loop.Advance(16);
+    load.Result();
   }
 
   const IStorageItemData& Family(StorageItemType type) const {
@@ -105,6 +108,7 @@ class StorageTest : public ::testing::Test {
   }
 
   void Start() {
+    world.Load();
     session = std::make_unique<StorageSession>(world, save);
     save.saveables = {&session->collection, &session->storage};
     world.analytics.ResolveDependencies(&save);
