@@ -152,9 +152,12 @@ TEST_F(BootSequenceTest, ACancelledTokenEndsTheBootAtTheFirstLoad) {
   loop.Advance(kEnoughMillis);
   EXPECT_TRUE(boot.IsCanceled());
   EXPECT_TRUE(launch.ui.steps.empty());
-  // Steps 1–22 ran: the registry exists and "Init end" was handed over.
+  // Steps 1–22 ran: the registry exists and "Init end" waits in the analytics queue.
   EXPECT_NE(ManagerHandler::Instance(), nullptr);
-  EXPECT_EQ(launch.EventsNamed("loading_step").size(), 1u);
+  const auto& queued = launch.boot->Managers()->services->AnalyticsManager().EventsToSend();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0]->Name(), "loading_step");
+  EXPECT_TRUE(launch.analytics.Events().empty());
 }
 
 TEST_F(BootSequenceTest, WithoutACatalogueTheBootStopsWithOneClearError) {

@@ -23,7 +23,7 @@ int ErrorPrefixLines(engine::CaptureLogSink& log) {
 
 TEST(RijndaelTest, TextRoundTripsThroughWholePaddedBlocks) {
   Rijndael cipher;
-  for (const std::string text : {std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
+  for (const std::string& text : {std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
                                  std::string("{\n  \"name\": \"Zwillinge \xC3\xBC \xF0\x9F\x8C\x9F\"\n}")}) {
     SCOPED_TRACE(text);
     const auto encrypted = cipher.Encrypt(text);

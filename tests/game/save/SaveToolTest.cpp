@@ -23,7 +23,7 @@ struct ToolRun {
   std::string err;
 };
 
-ToolRun Run(const std::vector<std::string>& args, const std::string& input = {}) {
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
   std::istringstream in(input);
   std::ostringstream out, err;
   ToolRun run;
@@ -41,10 +41,10 @@ class SaveToolTest : public ::testing::Test {
 
 TEST_F(SaveToolTest, WrittenJsonDumpsBackAndLoadsInTheGame) {
   const std::string json = WriteGameSaveJson(EveryMemberSet());
-  const ToolRun write = Run({"write", SaveFile()}, json);
+  const ToolRun write = RunTool({"write", SaveFile()}, json);
   ASSERT_EQ(write.status, 0) << write.err;
 
-  const ToolRun dump = Run({"dump", SaveFile()});
+  const ToolRun dump = RunTool({"dump", SaveFile()});
   EXPECT_EQ(dump.status, 0) << dump.err;
   EXPECT_EQ(dump.out, json + "\n");
 
@@ -55,8 +55,8 @@ TEST_F(SaveToolTest, WrittenJsonDumpsBackAndLoadsInTheGame) {
 }
 
 TEST_F(SaveToolTest, DumpDefaultsToTheDataFoldersSave) {
-  ASSERT_EQ(Run({"write", SaveFile()}, R"({"gameCount": 8})").status, 0);
-  const ToolRun dump = Run({"dump", "--data-dir", data.Str()});
+  ASSERT_EQ(RunTool({"write", SaveFile()}, R"({"gameCount": 8})").status, 0);
+  const ToolRun dump = RunTool({"dump", "--data-dir", data.Str()});
   EXPECT_EQ(dump.status, 0) << dump.err;
   EXPECT_EQ(dump.out, "{\"gameCount\": 8}\n");
 }
@@ -89,7 +89,7 @@ TEST_F(SaveToolTest, WhatCannotBeReadIsRefusedWithAReasonAndStatusOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ToolRun run = Run(c.args, c.input);
+    const ToolRun run = RunTool(c.args, c.input);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find(c.reasonFragment), std::string::npos) << run.err;
@@ -100,7 +100,7 @@ TEST_F(SaveToolTest, WhatCannotBeReadIsRefusedWithAReasonAndStatusOne) {
 TEST_F(SaveToolTest, AWrongCommandLineShowsTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {}, {"inspect"}, {"write"}, {"write", "a", "b"}, {"dump", "a", "b"}, {"dump", "--data-dir"}}) {
-    const ToolRun run = Run(args);
+    const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("usage:"), std::string::npos);
   }

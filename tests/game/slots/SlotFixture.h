@@ -18,7 +18,7 @@
 #include "game/core/DataManager.h"
 #include "game/slots/SlotManager.h"
 #include "sdk/remote_config/FakeRemoteConfigService.h"
-#include "slots/SlotTestDoubles.h"
+#include "game/slots/SlotTestDoubles.h"
 #include "support/ManualLoop.h"
 
 namespace game::slots_test {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "game/storage/CoinsStorageItemState.h"
 #include "game/storage/StorageGridCells.h"
-#include "game/storage/StorageGridRules.h"
 
 namespace game {
 namespace {
@@ -63,10 +63,12 @@ TEST(UnlockCellAfterMergeTest, AMergeIntoAnOpenCellChangesNoLockLevel) {
   EXPECT_EQ(cells, before);
 }
 
-// A stand-in item: only whether a slot is empty matters here.
+// Every slot holds the same coins item except the empty ones: only emptiness matters here.
 std::vector<StorageItemStatePtr> Slots(Vector2Int grid, std::initializer_list<int> empty) {
+  static StorageItemSo family;
+  family._itemType = StorageItemType::Coins;
   std::vector<StorageItemStatePtr> slots(static_cast<std::size_t>(grid.x * grid.y));
-  const auto filler = std::shared_ptr<IStorageItemState>(reinterpret_cast<IStorageItemState*>(1), [](auto*) {});
+  const auto filler = std::make_shared<CoinsStorageItemState>(&family, std::make_shared<StorageItemSave>(), nullptr);
   for (auto& slot : slots) slot = filler;
   for (int cell : empty) slots[cell] = nullptr;
   return slots;
