@@ -21,7 +21,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/time/TimeSource.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/ManagerHandler.h"
+#include "game/core/boot/GameStartup.h"
+#include "game/ui/UiController.h"
 
 namespace app {
 namespace {
@@ -77,9 +81,40 @@ bool SaveScreenshot(const engine::Scene& scene, const std::filesystem::path& con
 
 // Everything one run owns, in the order it is built (and the reverse order it goes).
 struct Session {
-  explicit Session(engine::Clock& frameClock) : clock(frameClock), scheduler(clock) {}
+  Session(engine::Clock& frameClock, std::unique_ptr<engine::TimeSource> timeSource)
+      : clock(frameClock), time(std::move(timeSource)), scheduler(clock) {}
+  ~Session() { SaveOnExit(); }
+
+  // Builds the game (or the demonstration scene) in the scene.
+  bool Start(const AppOptions& options, const std::filesystem::path& dataFolder,
+             const std::filesystem::path& content) {
+    if (options.demo) {
+      BuildDemoScene(scene);
+      return true;
+    }
+    game::GameContext context;
+    context.scene = &scene;
+    context.scheduler = &scheduler;
+    context.time = time.get();
+    context.dataFolder = dataFolder;
+    context.contentFolder = content;
+    if (!options.remoteConfigUrl.empty()) context.remoteConfigUrl = options.remoteConfigUrl;
+    context.lifecycle = &lifecycle;
+    game = game::StartGame(context);
+    return game != nullptr;
+  }
+
+  // What the player did stays theirs: once the game has loaded, leaving saves it (the save
+  // manager itself refuses while saving is switched off, as during the tutorial).
+  void SaveOnExit() {
+    if (!game || game->Ui().GetState() != game::UiController::State::Loaded) return;
+    if (auto* registry = game::ManagerHandler::Instance(); registry && registry->SaveManager()) {
+      registry->SaveManager()->Save();
+    }
+  }
 
   engine::Clock& clock;
+  std::unique_ptr<engine::TimeSource> time;
   engine::Scheduler scheduler;
   CurrentScheduler current{scheduler};
   engine::TweenManager tweens{scheduler};
@@ -87,13 +122,16 @@ struct Session {
   std::unique_ptr<engine::AudioDevice> audio;
   engine::Scene scene{scheduler};
   engine::InputRouter input{scene};
+  std::unique_ptr<game::GameSession> game;
 };
 
-int RunHeadless(const AppOptions& options, const std::filesystem::path& content) {
+int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFolder,
+                const std::filesystem::path& content) {
   engine::ManualClock clock;
-  Session session(clock);
+  Session session(clock, std::make_unique<engine::ManualTimeSource>(
+                             std::chrono::system_clock::now(), &clock));
   session.audio = std::make_unique<engine::NullAudioDevice>(clock);
-  BuildDemoScene(session.scene);
+  if (!session.Start(options, dataFolder, content)) return kExitFailure;
 
   engine::NullRenderer renderer;
   const int frames = options.frames.value_or(1);
@@ -107,13 +145,14 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& content)
   return kExitOk;
 }
 
-int RunWindowed(const AppOptions& options, const std::filesystem::path& content) {
+int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFolder,
+                const std::filesystem::path& content) {
   auto window = engine::SdlWindow::Create({});
   if (!window) return kExitFailure;
   engine::RealClock clock;
-  Session session(clock);
+  Session session(clock, std::make_unique<engine::RealTimeSource>());
   session.audio = std::make_unique<engine::SdlAudioDevice>(clock);
-  BuildDemoScene(session.scene);
+  if (!session.Start(options, dataFolder, content)) return kExitFailure;
 
   engine::SdlRendererSettings settings;
   settings.contentRoot = content;
@@ -166,7 +205,8 @@ int RunApp(const AppOptions& options) {
   const std::filesystem::path content = ContentFolder(options);
   engine::Log::Info(std::string(kTag) + (options.headless ? "Starting headless" : "Starting"));
 
-  const int code = options.headless ? RunHeadless(options, content) : RunWindowed(options, content);
+  const int code = options.headless ? RunHeadless(options, dataFolder, content)
+                                     : RunWindowed(options, dataFolder, content);
   if (logSink) engine::Log::RemoveSink(logSink);
   return code;
 }

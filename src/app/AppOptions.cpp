@@ -52,6 +52,10 @@ const std::vector<OptionSpec>& Options() {
          o.seed = *n;
          return std::string();
        }},
+      {"--remote-config", "URL", "fetch the remote configuration from URL (http, https or file)",
+       [](AppOptions& o, std::string_view v) { o.remoteConfigUrl = v; return RequireNonEmpty("--remote-config", v); }},
+      {"--demo", "", "show the engine's demonstration scene instead of the game",
+       [](AppOptions& o, std::string_view) { o.demo = true; return std::string(); }},
       {"--device-id", "", "print this machine's device id and exit",
        [](AppOptions& o, std::string_view) { o.printDeviceId = true; return std::string(); }},
       {"--help", "", "show this help and exit",

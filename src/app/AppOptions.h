@@ -17,6 +17,8 @@ struct AppOptions {
   std::optional<int> frames;  // run this many frames, then exit
   std::string screenshot;     // PNG of the last frame
   std::optional<std::uint64_t> seed;
+  std::string remoteConfigUrl;  // empty: STARSPIN_REMOTE_CONFIG_URL, else no fetch
+  bool demo = false;            // the engine demonstration scene instead of the game
   bool printDeviceId = false;
   bool help = false;
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr int kDefaultMaxCoinsFromEnergy = 47;
 constexpr int kDefaultRefillCoinReward = 1;
 constexpr int kDefaultRewardAdCurrencyValue = 100;
+constexpr double kMinRefillPeriodSeconds = 1e-6;
+constexpr double kMaxRefillPeriodSeconds = 1e12;
 
 }  // namespace
 
@@ -34,6 +36,11 @@ CurrencyManager::CurrencyManager(const engine::TimeSource* time, engine::Schedul
 
 CurrencyManager::~CurrencyManager() {
   if (tickerId_ != 0 && scheduler_) scheduler_->RemoveTicker(tickerId_);
+  // A timer node that outlives the manager must not call back into it.
+  if (auto node = timerNode_.lock(); node && !node->IsDestroyed()) {
+    timer_->SetEnabled(false);
+    node->Destroy();
+  }
 }
 
 void CurrencyManager::Init(ISaveManager* saveManager, IPopupManager* popupManager,
@@ -255,7 +262,10 @@ bool CurrencyManager::IsRefilling() const { return basicCurrency_ < MaxCoinsFrom
 double CurrencyManager::RefillPeriodSeconds() const {
   if (!remoteConfig_) return kDefaultRefillPeriodSeconds;
   const double seconds = remoteConfig_->GetBasicRemoteData().NextRefillTimeInSeconds();
-  if (std::isfinite(seconds) && seconds > 0.0) return seconds;
+  // At least one tick of our clock (a shorter period is zero to it) and within its range.
+  if (std::isfinite(seconds) && seconds >= kMinRefillPeriodSeconds && seconds <= kMaxRefillPeriodSeconds) {
+    return seconds;
+  }
   if (!reportedBadRefillPeriod_) {
     reportedBadRefillPeriod_ = true;
     engine::Log::Error(std::string(kTag) + "NextRefillTimeInSeconds must be a positive number (got " +

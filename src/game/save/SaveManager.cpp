@@ -55,12 +55,30 @@ engine::Task<> SaveManager::Load(engine::CancellationToken) {
   if (std::optional<GameSave> save = ReadSaveFile()) {
     _currentSave = std::move(*save);
   } else {
+    KeepUnreadableSave();
     _currentSave = GameSave{};
     SetUpFirstGamePlay(_currentSave);
     LogInfo("no readable save; starting a first play");
   }
   _isInit = true;
   co_return;
+}
+
+// A save that exists but cannot be read is about to be replaced by a first play; a copy stays
+// beside it so that the player's progress can still be recovered by hand.
+void SaveManager::KeepUnreadableSave() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(savePath_, error) || std::filesystem::file_size(savePath_, error) == 0) {
+    return;
+  }
+  std::filesystem::path copy = savePath_;
+  copy += kUnreadableSuffix;
+  std::filesystem::copy_file(savePath_, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) {
+    LogError("cannot keep the unreadable save as " + copy.string() + ": " + error.message());
+  } else {
+    engine::Log::Warning(std::string(kLogTag) + "the unreadable save is kept as " + copy.string());
+  }
 }
 
 std::optional<GameSave> SaveManager::ReadSaveFile() {

@@ -19,6 +19,8 @@ class SaveManager final : public ISaveManager, public IManager {
  public:
   static constexpr const char* kLogTag = "[SaveManager] ";
   static constexpr const char* kSaveFileName = "gameSave.dat";
+  // Appended to the save's name for the copy kept of a save that could not be read.
+  static constexpr const char* kUnreadableSuffix = ".unreadable";
 
   explicit SaveManager(std::filesystem::path dataFolder);
   // `fileWriter` replaces the file on each save (the atomic writer by default).
@@ -45,6 +47,7 @@ class SaveManager final : public ISaveManager, public IManager {
 
  private:
   std::optional<GameSave> ReadSaveFile();
+  void KeepUnreadableSave();
 
   GameSave _currentSave;
   std::unique_ptr<IObfuscationSystem> _obfuscationSystem;

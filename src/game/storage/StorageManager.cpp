@@ -44,11 +44,14 @@ engine::Task<> StorageManager::Load(engine::CancellationToken) {
   GameSave& save = saveManager_->CurrentSave();
   cellsState_ = &save.storageCellStates;
   unlockedItemLevelsIds_ = &save.unlockedElements;
-  if (static_cast<int>(cellsState_->size()) != storageSize_) {
+  if (static_cast<int>(cellsState_->size()) < storageSize_) {
     engine::Log::Error(std::string(kTag) + "The save has " + std::to_string(cellsState_->size()) +
                        " cell states for " + std::to_string(storageSize_) +
-                       " cells; missing cells start locked");
+                       " cells; the missing cells start locked");
     cellsState_->resize(static_cast<std::size_t>(storageSize_));
+  } else if (static_cast<int>(cellsState_->size()) > storageSize_) {
+    engine::Log::Warning(std::string(kTag) + "The save has " + std::to_string(cellsState_->size()) +
+                         " cell states for " + std::to_string(storageSize_) + " cells; the extra ones are unused");
   }
 
   for (const StorageItemSave& record : save.storageItemStates) {
@@ -203,12 +206,17 @@ void StorageManager::MoveItem(const StorageItemStatePtr& state, int gridPosition
     engine::Log::Error(std::string(kTag) + "MoveItem: " + Cell(gridPosition) + " is outside the grid");
     return;
   }
+  // The second move of a swap takes an item whose slot the first move overwrote: it is still
+  // the grid's (its record is kept) though no slot holds it. A removed item is not.
   const int from = IndexOf(state.get());
-  if (from < 0) {
+  const bool owned = state && std::any_of(saves_.begin(), saves_.end(), [&](const auto& record) {
+                       return record.get() == &state->GetSave();
+                     });
+  if (!owned) {
     engine::Log::Error(std::string(kTag) + "MoveItem: the item is not on the grid");
     return;
   }
-  itemsInStorage_[from] = nullptr;
+  if (from >= 0) itemsInStorage_[from] = nullptr;
   itemsInStorage_[gridPosition] = state;
   state->MoveItem(gridPosition);
   SaveGame();

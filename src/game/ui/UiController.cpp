@@ -6,6 +6,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Text.h"
+#include "game/ui/LoadingScreenView.h"
 
 namespace game {
 
@@ -27,7 +29,10 @@ void UiController::LoadStep(int stepNumber, int maxSteps) {
 }
 
 // The loading screen's play button and the game window are completed with the ui rules.
-void UiController::Loaded() { state_ = State::Loaded; }
+void UiController::Loaded() {
+  state_ = State::Loaded;
+  if (status_) status_->SetText("Ready");
+}
 
 // The self-exclusion popup is completed with the privacy rules.
 void UiController::SelfExcluded() { state_ = State::SelfExcluded; }
@@ -35,16 +40,9 @@ void UiController::SelfExcluded() { state_ = State::SelfExcluded; }
 void UiController::BuildLoadingBar() {
   engine::Node* node = GetNode();
   if (!node || fillImage_) return;
-  engine::Node* track = node->AddChild("LoaderBar");
-  track->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  track->Transform().SetSize({720.0f, 36.0f});
-  auto* trackImage = track->AddComponent<engine::Image>("", engine::Color::FromHex(0x2b2150));
-  trackImage->cornerRadius = 18.0f;
-  engine::Node* fill = track->AddChild("Fill");
-  fill->Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  fill->Transform().sizeDelta = {0.0f, 0.0f};
-  fillImage_ = fill->AddComponent<engine::Image>("", engine::Color::FromHex(0xf5c542));
-  fillImage_->cornerRadius = 18.0f;
+  const LoadingScreenView view = BuildLoadingScreenView(*node);
+  fillImage_ = view.fill;
+  status_ = view.status;
   fillImage_->SetFillAmount(fill_);
 }
 

@@ -1,11 +1,12 @@
-// The top-level UI controller the boot talks to (a scene component). For now it shows a plain
-// loading bar under its node: a dark track with a fill that advances with each loading step.
+// The top-level UI controller the boot talks to (a scene component). For now it shows the
+// loading screen under its node: a bar that advances with each loading step, then "Ready".
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Image;
+class Text;
 }
 
 namespace game {
@@ -36,6 +37,7 @@ class UiController : public engine::Component {
   State state_ = State::Created;
   float fill_ = 0.0f;
   engine::Image* fillImage_ = nullptr;
+  engine::Text* status_ = nullptr;
 };
 
 }  // namespace game

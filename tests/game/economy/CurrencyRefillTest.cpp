@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CurrencyTestFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +17,7 @@ using economy_test::CurrencyTest;
 std::string BasicDocument(double period, int maxCoins, int reward) {
   return R"({"StartCurrency":500,"SpinCost":10,"RewardAdCurrencyValue":100,"RewardAfterFinishPart":100,)"
          R"("NextRefillTimeInSeconds":)" +
-         std::to_string(period) + R"(,"MaxCoinsFromEnergy":)" + std::to_string(maxCoins) +
+         nlohmann::json(period).dump() + R"(,"MaxCoinsFromEnergy":)" + std::to_string(maxCoins) +
          R"(,"RefillCoinReward":)" + std::to_string(reward) + "}";
 }
 
@@ -189,7 +191,7 @@ TEST_F(CurrencyTest, SpendingAgainKeepsThePendingRefillMoment) {
 }
 
 TEST_F(CurrencyTest, RefillPeriodThatWouldHangTheCatchUpFallsBackToTheDefault) {
-  for (const double period : {0.0, -5.0}) {
+  for (const double period : {0.0, -5.0, 1e-9}) {
     SCOPED_TRACE(period);
     engine::ScopedLogCapture log;
     const double t = NowSeconds();

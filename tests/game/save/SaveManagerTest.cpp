@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <stdexcept>
 
 #include "BuildSettings.h"
@@ -155,6 +158,17 @@ TEST_F(SaveManagerTest, AnUnreadableFileStartsAFirstPlayWithOneErrorLine) {
     }
     EXPECT_EQ(cipherErrors, c.cipherErrorLines);
     EXPECT_EQ(log->Count(LogLevel::Error), c.errorLines);
+
+    // What could not be read is kept beside the save, so progress can still be recovered.
+    const std::filesystem::path kept = SavePath().string() + ".unreadable";
+    if (c.bytes.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(kept));
+    } else {
+      std::ifstream file(kept, std::ios::binary);
+      const std::vector<std::uint8_t> keptBytes((std::istreambuf_iterator<char>(file)),
+                                                std::istreambuf_iterator<char>());
+      EXPECT_EQ(keptBytes, c.bytes);
+    }
 
     // The bad file is replaced by the next save.
     manager->SetManagersToSave({});

@@ -32,18 +32,21 @@ class SlotTest : public ::testing::Test {
  protected:
   SlotTest() : content(ShippedContent()) {}
 
-  // Loads the documents and the slot machine over `catalogue` (the shipped one by default), with
-  // the first picture current, 100 coins and an empty grid.
+  // Loads the documents (on top of those of earlier calls) and a new slot machine over `catalogue`
+  // (the shipped one by default), with the first picture current and 100 coins.
   void Start(const std::map<std::string, std::string>& documents = {}, const IDataManager* catalogue = nullptr) {
     for (const auto& [key, text] : documents) remoteService.SetActiveValue(key, text);
     remoteConfig.Load({}).Result();
     if (!catalogue) {
-      ASSERT_TRUE(content.Init()) << content.LoadError();
+      if (!content.IsLoaded()) {
+        ASSERT_TRUE(content.Init()) << content.LoadError();
+      }
       catalogue = &content;
     }
     data = catalogue;
     if (!data->PicturesData().empty()) collection.SetCurrent(data->PicturesData().front());
     purse.balance = 100;
+    slot = SlotManager();
     slot.Init(&remoteConfig, &storage, const_cast<IDataManager*>(data), &collection, &purse, &popups);
     slot.Load({}).Result();
   }
@@ -69,7 +72,7 @@ class SlotTest : public ::testing::Test {
   testing_support::ManualLoop loop;
   sdk::FakeRemoteConfigService remoteService;
   engine::FixedNetworkReachability reachability{false};
-  RemoteConfigManager remoteConfig{remoteService, reachability};
+  RemoteConfigManager remoteConfig{remoteService, &reachability};
   DataManager content;
   const IDataManager* data = nullptr;
   SettableStorage storage;

@@ -48,7 +48,8 @@ TEST_F(SlotTest, SuccessiveSignsWithoutSignSameDiffer) {
   std::set<std::string> seen;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     engine::Random::Shared().Seed(seed);
-    const auto& symbols = Spin()->Result();
+    const SlotResultPtr result = Spin();
+    const auto& symbols = result->Result();
     ASSERT_EQ(symbols.size(), 3u);
     const std::set<std::string> images = {symbols[0]->Sprite(), symbols[1]->Sprite(), symbols[2]->Sprite()};
     EXPECT_GE(images.size(), 2u) << "seed " << seed;
@@ -102,11 +103,14 @@ TEST_P(SameSymbolTest, SameFlagRepeatsTheVerySymbol) {
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
     engine::Random::Shared().Seed(seed);
     std::vector<SlotItemPtr> signs, items;
-    for (const auto& symbol : Spin()->Result()) (symbol->IsSign() ? signs : items).push_back(symbol);
-    if (c.signSame)
+    const SlotResultPtr result = Spin();
+    for (const auto& symbol : result->Result()) (symbol->IsSign() ? signs : items).push_back(symbol);
+    if (c.signSame) {
       for (const auto& sign : signs) EXPECT_EQ(sign, signs.front());
-    if (c.itemSame)
+    }
+    if (c.itemSame) {
       for (const auto& item : items) EXPECT_EQ(item, items.front());
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -57,7 +58,7 @@ struct StorageWorld {
 
   // Reads the catalogue and the remote documents (after a test has set any server values).
   void Load() {
-    data.Load({}).Result();
+    if (!data.Init()) throw std::runtime_error("catalogue: " + data.LoadError());
     auto load = remoteConfig.Load({});
     for (int frame = 0; frame < 100 && !load.IsCompleted(); ++frame) loop.Advance(16);
     load.Result();

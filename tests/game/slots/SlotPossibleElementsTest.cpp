@@ -1,0 +1,72 @@
+// The symbols the reels may show while spinning: every picture's sign, then the storage items a
+// spin may bring now.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Random.h"
+#include "game/slots/SlotFixture.h"
+
+namespace game::slots_test {
+namespace {
+
+// Sign images and "family_level" ids of the storage items, in order.
+std::vector<std::string> Describe(const std::vector<SlotItemPtr>& elements) {
+  std::vector<std::string> described;
+  for (const auto& element : elements) {
+    if (element->IsSign()) {
+      described.push_back(element->Sprite());
+      continue;
+    }
+    const auto& item = dynamic_cast<const ISlotStorageItem&>(*element);
+    described.push_back(item.StorageItemData()->Id() + "_" + std::to_string(item.Level()));
+  }
+  return described;
+}
+
+struct PossibleCase {
+  const char* name;
+  std::size_t currentPicture;
+  std::vector<std::string> unlockedIds;
+  std::vector<std::string> items;  // after the three signs
+};
+
+class PossibleElementsTest : public SlotTest, public ::testing::WithParamInterface<PossibleCase> {};
+
+TEST_P(PossibleElementsTest, SignsThenAllowedItemsInDocumentOrder) {
+  const PossibleCase& c = GetParam();
+  storage.unlockedIds = c.unlockedIds;
+  Start();
+  collection.SetCurrent(data->PicturesData().at(c.currentPicture));
+
+  std::vector<std::string> expected = {"art/signs/taurus.svg", "art/signs/gemini.svg", "art/signs/cancer.svg"};
+  expected.insert(expected.end(), c.items.begin(), c.items.end());
+  EXPECT_EQ(Describe(slot.GetPossibleElements()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedContent, PossibleElementsTest,
+    ::testing::Values(
+        // A fresh game owns no level yet: level 1 of each basic family and of the current chests.
+        PossibleCase{"FreshGame", 0, {}, {"picture_taurus_chest_1", "coin_1", "basic_chest_1"}},
+        PossibleCase{"OwnedLevelsJoinInDocumentOrder",
+                     1,
+                     {"coin_3", "picture_gemini_chest_2", "basic_chest_7"},
+                     {"coin_1", "coin_3", "basic_chest_1", "picture_gemini_chest_1", "picture_gemini_chest_2",
+                      "basic_chest_7"}},
+        // Another picture's owned chest level is offered as the current picture's chest.
+        PossibleCase{"OtherPicturesChestLevel", 2, {"picture_taurus_chest_4"},
+                     {"picture_cancer_chest_4", "coin_1", "basic_chest_1", "picture_cancer_chest_1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlotTest, PossibleElementsShowTheLevelImagesAndDrawNothing) {
+  Start();
+  engine::Random::Shared().Seed(5);
+  const auto elements = slot.GetPossibleElements();
+  engine::Random reference(5);
+  EXPECT_EQ(engine::Random::Shared().Range(0, 1 << 30), reference.Range(0, 1 << 30));
+  ASSERT_EQ(elements.size(), 6u);
+  EXPECT_EQ(elements[4]->Sprite(), data->StorageData().BasicStorageItems()[0]->Levels()[0]->Sprite());
+  EXPECT_FALSE(elements[4]->Sprite().empty());
+}
+
+}  // namespace
+}  // namespace game::slots_test
