@@ -8,7 +8,6 @@ namespace sounds {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kRelease = 0.004;  // seconds of fade at a voice's end
 
 std::int64_t ToIndex(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * kSampleRate)); }
 
@@ -22,11 +21,11 @@ double WaveValue(Wave wave, double phase) {  // phase in [0, 1)
   return 0.0;
 }
 
-double Envelope(double t, double duration, double attack, double decay) {
+double Envelope(double t, double duration, double attack, double decay, double release) {
   double level = attack > 0.0 && t < attack ? t / attack : 1.0;
   if (decay > 0.0) level *= std::exp(-std::max(0.0, t - attack) / decay);
   const double untilEnd = duration - t;
-  if (untilEnd < kRelease) level *= std::max(0.0, untilEnd / kRelease);
+  if (release > 0.0 && untilEnd < release) level *= std::max(0.0, untilEnd / release);
   return level;
 }
 
@@ -58,7 +57,7 @@ void AddTone(Buffer& buffer, const Tone& tone) {
     const double t = static_cast<double>(i) / kSampleRate;
     double frequency = tone.frequency * std::exp(glide * t / tone.duration);
     if (tone.vibratoHz > 0.0) frequency *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
-    const double value = WaveValue(tone.wave, phase) * Envelope(t, tone.duration, tone.attack, tone.decay);
+    const double value = WaveValue(tone.wave, phase) * Envelope(t, tone.duration, tone.attack, tone.decay, tone.release);
     buffer.Add(first + i, static_cast<float>(value * tone.amplitude), tone.wrap);
     phase += frequency / kSampleRate;
     phase -= std::floor(phase);
@@ -121,7 +120,7 @@ void AddNoise(Buffer& buffer, const NoiseBurst& burst) {
     const float band = white - highState;
     lowState += low * (band - lowState);
     const double t = static_cast<double>(i) / kSampleRate;
-    const double level = Envelope(t, burst.duration, burst.attack, burst.decay);
+    const double level = Envelope(t, burst.duration, burst.attack, burst.decay, burst.release);
     buffer.Add(first + i, static_cast<float>(lowState * level * burst.amplitude), burst.wrap);
   }
 }

@@ -29,7 +29,7 @@ enum class Wave { Sine, Triangle, Square, Saw };
 
 // One voice: a frequency gliding from `frequency` to `endFrequency` (exponentially), an attack
 // ramp, then an exponential decay with time constant `decay` (0: hold until `duration`), and a
-// short release at the end so it never clicks.
+// release fade at the end so it never clicks.
 struct Tone {
   double start = 0.0;
   double duration = 0.2;
@@ -39,6 +39,7 @@ struct Tone {
   Wave wave = Wave::Sine;
   double attack = 0.005;
   double decay = 0.0;
+  double release = 0.004;  // fade at the end
   double vibratoHz = 0.0;
   double vibratoDepth = 0.0;  // fraction of the frequency
   bool wrap = false;
@@ -62,6 +63,7 @@ struct NoiseBurst {
   double highPassHz = 200.0;
   double attack = 0.002;
   double decay = 0.03;  // 0: hold until `duration`
+  double release = 0.004;
   std::uint32_t seed = 1;
   bool wrap = false;
 };

@@ -1,6 +1,7 @@
 #include "game/economy/CurrencyManager.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "engine/platform/Log.h"
 #include "game/analytics/CommodityTransactionAnalytics.h"
@@ -268,9 +269,10 @@ double CurrencyManager::RefillPeriodSeconds() const {
   }
   if (!reportedBadRefillPeriod_) {
     reportedBadRefillPeriod_ = true;
-    engine::Log::Error(std::string(kTag) + "NextRefillTimeInSeconds must be a positive number (got " +
-                       std::to_string(seconds) + "); using the built-in " +
-                       std::to_string(static_cast<int>(kDefaultRefillPeriodSeconds)) + " s");
+    std::ostringstream message;
+    message << kTag << "NextRefillTimeInSeconds must be a positive number of seconds (got " << seconds
+            << "); using the built-in " << kDefaultRefillPeriodSeconds << " s";
+    engine::Log::Error(message.str());
   }
   return kDefaultRefillPeriodSeconds;
 }

@@ -1,12 +1,20 @@
 #include "game/privacy/PrivacyPolicyManager.h"
 
-#include "engine/platform/DeviceId.h"
+#include <string>
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "game/analytics/PrivacyPolicyAnalytics.h"
+#include "game/config/PrivacyPolicyData.h"
 #include "game/save/GameSave.h"
 
 namespace game {
 
 PrivacyPolicyManager::PrivacyPolicyManager(std::filesystem::path dataFolder)
-    : dataFolder_(std::move(dataFolder)) {}
+    : PrivacyPolicyManager(std::move(dataFolder), Platform{}) {}
+
+PrivacyPolicyManager::PrivacyPolicyManager(std::filesystem::path dataFolder, Platform platform)
+    : dataFolder_(std::move(dataFolder)), platform_(std::move(platform)) {}
 
 void PrivacyPolicyManager::Init(IRemoteConfigManager* remoteConfigManager, IAnalyticsManager* analyticsManager,
                                 ISaveManager* saveManager, IAdsManager* adsManager) {
@@ -14,7 +22,7 @@ void PrivacyPolicyManager::Init(IRemoteConfigManager* remoteConfigManager, IAnal
   analyticsManager_ = analyticsManager;
   saveManager_ = saveManager;
   adsManager_ = adsManager;
-  deviceId_ = engine::ComputeDeviceId(engine::kDefaultMachineIdPath, dataFolder_);
+  deviceId_ = engine::ComputeDeviceId(platform_.machineIdPath, dataFolder_);
 }
 
 engine::Task<> PrivacyPolicyManager::Load(engine::CancellationToken) {
@@ -32,17 +40,44 @@ void PrivacyPolicyManager::SetPolicyAgreement() {
   if (adsManager_) adsManager_->UpdatePolicyAgreement(accepted);
 }
 
-// Completed with the privacy rules.
-void PrivacyPolicyManager::OpenPrivacyPolicy() {}
-// Completed with the privacy rules.
-void PrivacyPolicyManager::OpenTermsAndConditions() {}
-// Completed with the privacy rules.
-void PrivacyPolicyManager::OpenResponsiblePlay() {}
-// Completed with the privacy rules.
-void PrivacyPolicyManager::AcceptPolicy() {}
-// Completed with the privacy rules.
-void PrivacyPolicyManager::PolicyShown() {}
-// Completed with the privacy rules.
-void PrivacyPolicyManager::UnacceptPolicy() {}
+void PrivacyPolicyManager::SetAcceptedAndSave(bool accepted) {
+  if (!saveManager_) {
+    engine::Log::Warning(std::string(kLogTag) + "There is no save to keep the consent in; it is not changed");
+    return;
+  }
+  saveManager_->CurrentSave().isPrivacyPolicyAccepted = accepted;
+  SetPolicyAgreement();
+  saveManager_->Save();
+}
+
+void PrivacyPolicyManager::AcceptPolicy() {
+  SetAcceptedAndSave(true);
+  if (saveManager_ && analyticsManager_) analyticsManager_->GetPrivacyPolicyAnalytics().SendPolicyAccepted();
+}
+
+void PrivacyPolicyManager::UnacceptPolicy() { SetAcceptedAndSave(false); }
+
+void PrivacyPolicyManager::PolicyShown() {
+  if (analyticsManager_) analyticsManager_->GetPrivacyPolicyAnalytics().SendPolicyShown();
+}
+
+void PrivacyPolicyManager::OpenLink(const std::string& link, const char* what) const {
+  if (link.empty()) return;  // no "privacy_policy" document (or no such link in it)
+  if (!engine::OpenUrl(link, platform_.launcher)) {
+    engine::Log::Warning(std::string(kLogTag) + "The " + what + " link could not be opened");
+  }
+}
+
+void PrivacyPolicyManager::OpenPrivacyPolicy() {
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().PrivacyNoticeLink(), "privacy notice");
+}
+
+void PrivacyPolicyManager::OpenTermsAndConditions() {
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().TermsOfService(), "terms of service");
+}
+
+void PrivacyPolicyManager::OpenResponsiblePlay() {
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().ResponsiblePlay(), "responsible play");
+}
 
 }  // namespace game

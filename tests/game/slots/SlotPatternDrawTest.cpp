@@ -15,6 +15,8 @@ struct FilterCase {
   std::vector<std::pair<int, int>> candidates;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class PatternFilterTest : public SlotTest, public ::testing::WithParamInterface<FilterCase> {};
 
 // The pattern is the spin's first draw, so a reference generator with the same seed tells which

@@ -29,6 +29,8 @@ struct PossibleCase {
   std::vector<std::string> items;  // after the three signs
 };
 
+void PrintTo(const PossibleCase& c, std::ostream* os) { *os << c.name; }
+
 class PossibleElementsTest : public SlotTest, public ::testing::WithParamInterface<PossibleCase> {};
 
 TEST_P(PossibleElementsTest, SignsThenAllowedItemsInDocumentOrder) {

@@ -17,6 +17,8 @@ struct RefusalCase {
   std::vector<std::string> popups;  // what the spin screen shows for the outcome
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SpinRefusalTest : public SlotTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SpinRefusalTest, RefusesWithoutCoinsOrSpaceAndTakesNothing) {

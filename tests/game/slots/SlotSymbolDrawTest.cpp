@@ -93,6 +93,8 @@ struct SameCase {
   bool signSame;
 };
 
+void PrintTo(const SameCase& c, std::ostream* os) { *os << c.name; }
+
 class SameSymbolTest : public SlotTest, public ::testing::WithParamInterface<SameCase> {};
 
 // A result with SignSame (ItemSame) shows one and the same symbol object on all its sign (item)

@@ -26,7 +26,10 @@ class SettableStorage final : public IStorageManager {
   Vector2Int GridSize() const override { return {5, 5}; }
   std::vector<StorageCellSave>& CellsState() override { return cells_; }
   std::vector<StorageItemStatePtr> GetPossessChestsInStorage() const override { return {}; }
-  void TryAddNewItemToStorage(const IStorageItemData*, const StorageItemSave&, int) override {}
+  void TryAddNewItemToStorage(const IStorageItemData* itemData, const StorageItemSave& save,
+                              int trayNumber) override {
+    adds.push_back({itemData, save, trayNumber});
+  }
   void RemoveItem(const StorageItemStatePtr&) override {}
   void MoveItem(const StorageItemStatePtr&, int) override {}
   std::vector<std::string> GetIdItemListInStorage() const override { return {}; }
@@ -38,8 +41,15 @@ class SettableStorage final : public IStorageManager {
   void SetLockedCells(const std::vector<int>&) override {}
   void UnlockCells() override {}
 
+  struct Add {
+    const IStorageItemData* family;
+    StorageItemSave save;
+    int trayNumber;
+  };
+
   int freeCells = 25;
   std::vector<std::string> unlockedIds;
+  std::vector<Add> adds;
 
  private:
   Event unused_;

@@ -82,17 +82,21 @@ struct StorageWorld {
   testing::RecordingCurrency currency;
 };
 
-// One launch of the grid over a save manager the test owns.
+// One launch of the grid over a save manager the test owns. The registry (for the coins values and
+// the merge event) is left out for a second launch that only inspects what was saved.
 struct StorageSession {
-  StorageSession(StorageWorld& world, ISaveManager& save) {
-    collection.Init(&world.data, &save, &world.currency, &world.remoteConfig);
+  StorageSession(StorageWorld& world, ISaveManager& save, ICurrencyManager* currency = nullptr,
+                 bool withRegistry = true) {
+    if (!currency) currency = &world.currency;
+    collection.Init(&world.data, &save, currency, &world.remoteConfig);
     collection.Load({}).Result();
-    storage.Init(&world.data, &save, &collection, &world.remoteConfig, &world.currency);
+    storage.Init(&world.data, &save, &collection, &world.remoteConfig, currency);
     storage.Load({}).Result();
     collection.ResolveDependencies(&storage);
-    registry = std::make_unique<ManagerHandler>(&world.data, nullptr, &collection, &storage, &world.currency,
-                                                nullptr, &world.services, &save, nullptr, nullptr, nullptr,
-                                                nullptr, nullptr, nullptr, nullptr);
+    if (withRegistry)
+      registry = std::make_unique<ManagerHandler>(&world.data, nullptr, &collection, &storage, currency, nullptr,
+                                                  &world.services, &save, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr);
   }
 
   PictureCollectionManager collection;

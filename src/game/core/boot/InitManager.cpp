@@ -88,7 +88,7 @@ engine::Task<> InitManager::Boot(engine::CancellationToken ct) {
   ct.ThrowIfCancellationRequested();
 
   // 25–26
-  managers->selfExclusion = std::make_unique<SelfExclusionManager>();
+  managers->selfExclusion = std::make_unique<SelfExclusionManager>(*environment_.time);
   managers->selfExclusion->UpdateUserBlock(&managers->services->RemoteConfigManager(),
                                            managers->privacyPolicy.get());
   if (managers->selfExclusion->IsExcluded()) {

@@ -1,0 +1,32 @@
+#include "game/audio/AudioClipCache.h"
+
+#include <system_error>
+
+#include "GeneratedContent.h"
+
+namespace game {
+
+std::vector<std::filesystem::path> DefaultClipFolders(const std::filesystem::path& contentFolder) {
+  return {contentFolder, std::filesystem::path(build_settings::kGeneratedContentDir)};
+}
+
+AudioClipCache::AudioClipCache(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+
+std::filesystem::path AudioClipCache::Resolve(const std::string& clipPath) const {
+  const std::filesystem::path relative(clipPath);
+  if (relative.is_absolute() || folders_.empty()) return relative;
+  for (const std::filesystem::path& folder : folders_) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(folder / relative, ignored)) return folder / relative;
+  }
+  return folders_.front() / relative;
+}
+
+std::shared_ptr<engine::AudioClip> AudioClipCache::Get(engine::AudioDevice& device, const std::string& clipPath) {
+  if (auto found = loaded_.find(clipPath); found != loaded_.end()) return found->second;
+  std::shared_ptr<engine::AudioClip> clip = device.LoadClip(Resolve(clipPath).string());
+  loaded_.emplace(clipPath, clip);
+  return clip;
+}
+
+}  // namespace game
