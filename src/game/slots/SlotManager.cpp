@@ -54,7 +54,7 @@ bool SlotManager::TrySpin(SlotResultPtr& result) {
   if (!HasSpaceOnGrid()) return false;
   if (!_currencyManager || !_currencyManager->TrySpendCurrency(_spinCost)) return false;
 
-  OnSpinStart_.Invoke(this);
+  onSpinStart_.Invoke(this);
 
   if (_spinForced) {
     result = std::make_shared<SlotResult>(_forcedResult, JackpotType::None, false);

@@ -27,7 +27,7 @@ class SlotManager final : public ISlotManager, public IManager {
   engine::Task<> Load(engine::CancellationToken ct) override;
 
   // Raised when a spin has been paid, before its result is drawn.
-  Event& OnSpinStart() override { return OnSpinStart_; }
+  Event& OnSpinStart() override { return onSpinStart_; }
   // Refuses (result empty, nothing taken) without a free grid cell or without the coins; else
   // pays, raises OnSpinStart and draws the result (or hands out the forced one).
   bool TrySpin(SlotResultPtr& result) override;
@@ -57,7 +57,7 @@ class SlotManager final : public ISlotManager, public IManager {
   const IStorageItemData* FindFamily(const std::string& storageItemId) const;
   const IPictureData* CurrentPictureData() const;
 
-  Event OnSpinStart_;
+  Event onSpinStart_;
   SlotResultsDrawData _slotResults;
   SlotItemsDrawData _slotItemsRandom;
   IRemoteConfigManager* _remoteConfig = nullptr;

@@ -29,6 +29,10 @@ class UiController : public engine::Component {
   State GetState() const { return state_; }
   float LoadingFill() const { return fill_; }
   TutorialManager* GetTutorialManager() const { return tutorialManager_; }
+  // True from construction until the player leaves the loading screen; no banner and no
+  // interstitial is shown while it is true.
+  bool IsInitScreenShow() const { return isInitScreenShow_; }
+  void SetInitScreenShow(bool isShown) { isInitScreenShow_ = isShown; }
 
  private:
   void BuildLoadingBar();
@@ -36,6 +40,7 @@ class UiController : public engine::Component {
   TutorialManager* tutorialManager_ = nullptr;
   State state_ = State::Created;
   float fill_ = 0.0f;
+  bool isInitScreenShow_ = true;
   engine::Image* fillImage_ = nullptr;
   engine::Text* status_ = nullptr;
 };

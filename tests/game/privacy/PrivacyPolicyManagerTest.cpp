@@ -169,9 +169,9 @@ TEST_F(PrivacyPolicyManagerTest, EachLinkOpensItsAddressFromThePrivacyDocumentIn
 }
 
 TEST_F(PrivacyPolicyManagerTest, LinksThatAreNotWebAddressesOrThatFailToOpenAreReportedAndNothingElseHappens) {
-  auto manager = MakeManager({{"privacy_policy", R"({"PrivacyNoticeLink": "file:///etc/passwd",
-                                                     "TermsOfService": "javascript:alert(1)",
-                                                     "ResponsiblePlay": "https://starspin.test/a b"})"}});
+  auto manager = MakeManager({{"privacy_policy", R"json({"PrivacyNoticeLink": "file:///etc/passwd",
+                                                         "TermsOfService": "javascript:alert(1)",
+                                                         "ResponsiblePlay": "https://starspin.test/a b"})json"}});
   engine::ScopedLogCapture log;
   manager->OpenPrivacyPolicy();
   manager->OpenTermsAndConditions();
