@@ -172,7 +172,7 @@ void AudioManager::ReleaseSource(engine::AudioSource* source) {
   if (auto waiting = _waitingList.find(source); waiting != _waitingList.end()) {
     engine::CancellationSource cancellation = waiting->second;
     _waitingList.erase(waiting);
-    (void)cancellation;
+    cancellation.Cancel();
   }
   _audioSourcesPool->Release(source);
 }

@@ -36,8 +36,8 @@ bool PrivacyPolicyManager::IsPrivacyAccepted() const {
 
 void PrivacyPolicyManager::SetPolicyAgreement() {
   const bool accepted = IsPrivacyAccepted();
-  if (adsManager_) adsManager_->UpdatePolicyAgreement(accepted);
   if (analyticsManager_) analyticsManager_->SetAnalyticsCollectionPermission(accepted);
+  if (adsManager_) adsManager_->UpdatePolicyAgreement(accepted);
 }
 
 void PrivacyPolicyManager::SetAcceptedAndSave(bool accepted) {

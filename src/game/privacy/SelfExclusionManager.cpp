@@ -55,7 +55,7 @@ void SelfExclusionManager::UpdateUserBlock(IRemoteConfigManager* remoteConfig, I
   const std::int64_t start = static_cast<std::int64_t>(startDay->time_since_epoch().count()) * kSecondsPerDay;
   const std::int64_t end = start + static_cast<std::int64_t>(entry->DurationInDays()) * kSecondsPerDay;
   const UtcSeconds now = ToUtcSeconds(time_.UtcNow());
-  const bool atMostEnd = now.wholeSeconds < end;
+  const bool atMostEnd = now.wholeSeconds < end || (now.wholeSeconds == end && !now.hasFraction);
   const bool atLeastStart = now.wholeSeconds >= start;
   isExcluded_ = atMostEnd && atLeastStart;
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "ads/AdsTestDoubles.h"
+#include "game/ads/AdsTestDoubles.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"

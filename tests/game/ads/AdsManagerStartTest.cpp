@@ -1,7 +1,7 @@
 // Start-up, consent, impressions and the empty "ads" document.
 #include <gmock/gmock.h>
 
-#include "ads/AdsFixture.h"
+#include "game/ads/AdsFixture.h"
 
 namespace ads_test {
 namespace {

@@ -149,6 +149,7 @@ TEST_F(RulesPlaythroughTest, PlaysFromTheFirstPlayGridUntilTheFirstPartIsComplet
   std::vector<ChestGridPiece> allPieces;
   std::vector<ChestGridPiece> lastChest;
   auto open = [&](const StorageItemStatePtr& chest) {
+    ASSERT_NE(chest, nullptr);
     lastChest = m->ItemManager()->OpenChest(chest);
     EXPECT_FALSE(lastChest.empty());
     EXPECT_EQ(m->StorageManager()->ItemsInStorage()[chest->GetSave().gridPosition], nullptr);
@@ -169,7 +170,9 @@ TEST_F(RulesPlaythroughTest, PlaysFromTheFirstPlayGridUntilTheFirstPartIsComplet
   for (int opening = 0; !firstPart->IsRevealed() && opening < kMaxChestOpenings; ++opening) {
     const int landed = SpinFor(CurrentPictureChests(), 2);
     ASSERT_GE(landed, 0);
-    open(m->StorageManager()->ItemsInStorage()[landed]);
+    StorageItemStatePtr chest = m->StorageManager()->ItemsInStorage()[landed];
+    ASSERT_NE(chest, nullptr) << "cell " << landed;
+    open(chest);
   }
   ASSERT_TRUE(firstPart->IsRevealed());
 
