@@ -99,6 +99,7 @@ struct Session {
     context.dataFolder = dataFolder;
     context.contentFolder = content;
     if (!options.remoteConfigUrl.empty()) context.remoteConfigUrl = options.remoteConfigUrl;
+    context.adsSettings = options.adsSettings;
     context.lifecycle = &lifecycle;
     game = game::StartGame(context);
     return game != nullptr;

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string screenshot;     // PNG of the last frame
   std::optional<std::uint64_t> seed;
   std::string remoteConfigUrl;  // empty: STARSPIN_REMOTE_CONFIG_URL, else no fetch
+  std::optional<std::string> adsSettings;  // the ad network's behaviour; none: STARSPIN_ADS, else defaults
   bool demo = false;            // the engine demonstration scene instead of the game
   bool printDeviceId = false;
   bool help = false;

@@ -48,7 +48,9 @@ LoadingScreenView BuildLoadingScreenView(engine::Node& parent) {
   view.fill = fill->AddComponent<engine::Image>("", engine::Color::FromHex(kGold));
   view.fill->cornerRadius = 18.0f;
 
-  view.status = AddLabel(*view.root, "Status", "Loading…", 36.0f, kLavender, {0.0f, -80.0f}, false);
+  view.status = AddLabel(*view.root, "Status", "Loading…", 36.0f, kLavender, {0.0f, -110.0f}, false);
+  view.status->GetNode()->Transform().SetSize({960.0f, 140.0f});
+  view.status->wrap = true;
   return view;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
+#include "game/core/ManagerHandler.h"
 #include "game/ui/LoadingScreenView.h"
 
 namespace game {
@@ -34,8 +35,17 @@ void UiController::Loaded() {
   if (status_) status_->SetText("Ready");
 }
 
-// The self-exclusion popup is completed with the privacy rules.
-void UiController::SelfExcluded() { state_ = State::SelfExcluded; }
+// Until the self-exclusion popup lands, the loading screen itself says why play stays closed and
+// shows the device id the player needs when asking for the block to be lifted.
+void UiController::SelfExcluded() {
+  state_ = State::SelfExcluded;
+  if (!status_) return;
+  std::string text = "Play is closed on this device.";
+  if (auto* registry = ManagerHandler::Instance(); registry && registry->PrivacyPolicyManager()) {
+    text += "\nDevice id: " + registry->PrivacyPolicyManager()->DeviceId();
+  }
+  status_->SetText(text);
+}
 
 void UiController::BuildLoadingBar() {
   engine::Node* node = GetNode();

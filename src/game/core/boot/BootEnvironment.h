@@ -8,6 +8,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/TimeSource.h"
+#include "sdk/ads/AdMediationService.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/remote_config/RemoteConfigService.h"
 #include "sdk/services/CloudServices.h"
@@ -21,6 +22,7 @@ struct BootServices {
   sdk::ICrashReporter* crashReporter = nullptr;  // optional
   sdk::IRemoteConfigService* remoteConfig = nullptr;
   engine::INetworkReachability* reachability = nullptr;
+  sdk::IAdMediationService* ads = nullptr;  // optional: without it no advert is shown
 };
 
 struct BootEnvironment {

@@ -8,6 +8,8 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UiController.h"
+#include "sdk/ads/HouseAdNetwork.h"
+#include "sdk/ads/SceneAdPresenter.h"
 #include "sdk/analytics/JsonLinesAnalyticsService.h"
 #include "sdk/remote_config/CurlRemoteConfigService.h"
 #include "sdk/remote_config/RemoteConfigUrl.h"

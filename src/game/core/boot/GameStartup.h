@@ -31,6 +31,8 @@ struct GameContext {
   // The --remote-config URL; without it the STARSPIN_REMOTE_CONFIG_URL environment variable, and
   // without both nothing is fetched (the built-in defaults, or values activated earlier apply).
   std::optional<std::string> remoteConfigUrl;
+  // The --ads settings of the simulated ad network; without them STARSPIN_ADS, else its defaults.
+  std::optional<std::string> adsSettings;
   // Optional: pause and resume are forwarded to the game when given.
   engine::AppLifecycle* lifecycle = nullptr;
   // Optional: the network check (the system's when not given).

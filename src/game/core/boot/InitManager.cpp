@@ -112,7 +112,9 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
   refs_.popupManager->Init();                                                                   // 5
   m.save = std::make_unique<SaveManager>(environment_.dataFolder);                               // 6
   m.save->Init(&remoteConfig);
-  m.ads = std::make_unique<AdsManager>();                                                        // 7
+  m.ads = std::make_unique<AdsManager>(AdsManagerServices{environment_.services.ads,           // 7
+                                                         environment_.services.analytics, environment_.time,
+                                                         environment_.scheduler});
   m.ads->Init(&remoteConfig, &analytics, m.save.get(), refs_.uiController, popups);
   m.privacyPolicy = std::make_unique<PrivacyPolicyManager>(environment_.dataFolder);             // 8
   m.privacyPolicy->Init(&remoteConfig, &analytics, m.save.get(), m.ads.get());
