@@ -33,6 +33,8 @@ namespace {
 constexpr const char* kTag = "[App] ";
 // While minimised, vsync no longer paces the loop; idle instead of spinning.
 constexpr Uint32 kPausedFrameMillis = 50;
+// The longest a headless frame waits for work on another thread (fetches time out sooner).
+constexpr std::chrono::milliseconds kExternalWorkWait{10'000};
 
 // Sets the current scheduler for its lifetime.
 class CurrentScheduler {
@@ -100,6 +102,8 @@ struct Session {
     context.contentFolder = content;
     if (!options.remoteConfigUrl.empty()) context.remoteConfigUrl = options.remoteConfigUrl;
     context.adsSettings = options.adsSettings;
+    context.notificationSettings = options.notificationSettings;
+    context.audioDevice = audio.get();
     context.lifecycle = &lifecycle;
     game = game::StartGame(context);
     return game != nullptr;
@@ -137,6 +141,11 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
   engine::NullRenderer renderer;
   const int frames = options.frames.value_or(1);
   for (int frame = 0; frame < frames; ++frame) {
+    // Headless frames outrun real time; a reply from another thread (a fetch) lands before the
+    // next frame, as it would within a few frames of a real loop.
+    if (session.scheduler.ExternalWorkInFlight() > 0) {
+      session.scheduler.WaitForExternalWork(kExternalWorkWait);
+    }
     session.scheduler.AdvanceFrames(1);
     renderer.Render(session.scene);
   }

@@ -56,6 +56,8 @@ const std::vector<OptionSpec>& Options() {
        [](AppOptions& o, std::string_view v) { o.remoteConfigUrl = v; return RequireNonEmpty("--remote-config", v); }},
       {"--ads", "SETTINGS", "ad network behaviour, e.g. fill=1.0,load_ms=1000,show_fail=0,length_s=5,banner_fail=0",
        [](AppOptions& o, std::string_view v) { o.adsSettings = std::string(v); return RequireNonEmpty("--ads", v); }},
+      {"--notifications", "SETTINGS", "local notifications stand-in, e.g. permission=denied",
+       [](AppOptions& o, std::string_view v) { o.notificationSettings = std::string(v); return RequireNonEmpty("--notifications", v); }},
       {"--demo", "", "show the engine's demonstration scene instead of the game",
        [](AppOptions& o, std::string_view) { o.demo = true; return std::string(); }},
       {"--device-id", "", "print this machine's device id and exit",

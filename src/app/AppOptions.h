@@ -19,6 +19,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::string remoteConfigUrl;  // empty: STARSPIN_REMOTE_CONFIG_URL, else no fetch
   std::optional<std::string> adsSettings;  // the ad network's behaviour; none: STARSPIN_ADS, else defaults
+  std::optional<std::string> notificationSettings;  // none: STARSPIN_NOTIFICATIONS, else granted
   bool demo = false;            // the engine demonstration scene instead of the game
   bool printDeviceId = false;
   bool help = false;

@@ -66,6 +66,35 @@ void Scheduler::Post(std::function<void()> action) {
   posted_.push_back(std::move(action));
 }
 
+Scheduler::ExternalWork::ExternalWork(std::shared_ptr<detail::ExternalWorkCounter> counter)
+    : counter_(std::move(counter)) {
+  std::lock_guard lock(counter_->mutex);
+  counter_->inFlight += 1;
+}
+
+Scheduler::ExternalWork::~ExternalWork() {
+  if (!counter_) return;  // moved from
+  {
+    std::lock_guard lock(counter_->mutex);
+    counter_->inFlight -= 1;
+  }
+  counter_->changed.notify_all();
+}
+
+std::shared_ptr<Scheduler::ExternalWork> Scheduler::BeginExternalWork() {
+  return std::make_shared<ExternalWork>(externalWork_);
+}
+
+int Scheduler::ExternalWorkInFlight() const {
+  std::lock_guard lock(externalWork_->mutex);
+  return externalWork_->inFlight;
+}
+
+bool Scheduler::WaitForExternalWork(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(externalWork_->mutex);
+  return externalWork_->changed.wait_for(lock, timeout, [this] { return externalWork_->inFlight == 0; });
+}
+
 void Scheduler::RunPosted() {
   std::vector<std::function<void()>> actions;
   {

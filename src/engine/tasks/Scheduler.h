@@ -6,6 +6,8 @@
 // whole frames of a fixed step; a last shorter frame lands exactly on the requested time.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -37,6 +39,12 @@ struct FrameInfo {
 };
 
 namespace detail {
+struct ExternalWorkCounter {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int inFlight = 0;
+};
+
 struct Wait {
   enum class Kind { Delay, NextFrame, Until };
   Kind kind = Kind::Delay;
@@ -81,6 +89,25 @@ class Scheduler {
   // Thread-safe: runs `action` on the main thread at the start of the next frame.
   void Post(std::function<void()> action);
 
+  // Work running on another thread whose completion will be posted (an HTTP fetch). The ticket
+  // ends the work when it is destroyed, from any thread; keep it until after the Post. A headless
+  // loop, whose frames run far faster than real time, waits for such work before its next frame,
+  // so that a run does not race ahead of a reply that a real frame loop would have received.
+  class ExternalWork {
+   public:
+    explicit ExternalWork(std::shared_ptr<detail::ExternalWorkCounter> counter);
+    ExternalWork(ExternalWork&&) noexcept = default;
+    ExternalWork& operator=(ExternalWork&&) noexcept = default;
+    ~ExternalWork();
+
+   private:
+    std::shared_ptr<detail::ExternalWorkCounter> counter_;
+  };
+  std::shared_ptr<ExternalWork> BeginExternalWork();
+  int ExternalWorkInFlight() const;
+  // Blocks until no external work is in flight or `timeout` passes; true when none is left.
+  bool WaitForExternalWork(std::chrono::milliseconds timeout);
+
   // Per-frame callbacks. Removing (even from inside a ticker) takes effect at once.
   int AddTicker(int order, std::function<void(const FrameInfo&)> ticker);
   void RemoveTicker(int id);
@@ -111,6 +138,8 @@ class Scheduler {
   std::vector<std::shared_ptr<detail::Wait>> waits_;
   std::vector<std::shared_ptr<Ticker>> tickers_;
   int nextTickerId_ = 1;
+  std::shared_ptr<detail::ExternalWorkCounter> externalWork_ =
+      std::make_shared<detail::ExternalWorkCounter>();
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 
 namespace game {
@@ -30,7 +31,11 @@ engine::Text* AddLabel(engine::Node& parent, const char* name, const char* text,
 LoadingScreenView BuildLoadingScreenView(engine::Node& parent) {
   LoadingScreenView view;
   view.root = parent.AddChild("LoadingScreen");
-  view.root->Transform().Stretch();
+  // The screen covers the whole canvas, whatever the size of the node it hangs under.
+  const engine::Vec2 canvas = parent.GetScene() ? parent.GetScene()->Canvas() : engine::Vec2{1080.0f, 1920.0f};
+  view.root->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  view.root->Transform().SetSize(canvas);
+  view.root->Transform().SetWorldPosition(canvas * 0.5f);
   view.root->AddComponent<engine::Image>("", engine::Color::FromHex(kNight));
 
   AddLabel(*view.root, "Title", "STARSPIN", 140.0f, kGold, {0.0f, 360.0f}, true);

@@ -130,7 +130,8 @@ engine::Task<> CurlRemoteConfigService::FetchAsync(std::chrono::milliseconds cac
                                       : RemoteConfigSettings::kDefaultFetchTimeoutMs;
   engine::TaskCompletionSource<> completion;
   std::weak_ptr<State> weakState = state_;
-  workers_.emplace_back([url, timeoutMs, abort = abort_, scheduler, weakState, completion]() {
+  auto work = scheduler->BeginExternalWork();
+  workers_.emplace_back([url, timeoutMs, abort = abort_, scheduler, weakState, completion, work]() {
     UrlFetchResult result = FetchUrlText(url, timeoutMs, abort.get());
     if (abort->load()) return;  // the service is going away; nobody waits for this any more
     scheduler->Post([url, result = std::move(result), weakState, completion]() mutable {

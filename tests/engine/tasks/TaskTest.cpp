@@ -174,3 +174,22 @@ TEST(Task, DestroyingTheSchedulerUnwindsPendingWaits) {
   }
   EXPECT_EQ(caught, "canceled");
 }
+
+TEST(Task, HeadlessLoopCanWaitForWorkOnAnotherThreadBeforeItsNextFrame) {
+  testing_support::ManualLoop loop;
+  TaskCompletionSource<int> reply;
+  auto task = reply.GetTask();
+  auto work = loop.scheduler.BeginExternalWork();
+  EXPECT_EQ(loop.scheduler.ExternalWorkInFlight(), 1);
+  EXPECT_FALSE(loop.scheduler.WaitForExternalWork(std::chrono::milliseconds(1)));
+  std::thread worker([&, work]() mutable {
+    loop.scheduler.Post([&] { reply.TrySetResult(5); });
+    work.reset();  // the ticket ends after the post
+  });
+  work.reset();
+  EXPECT_TRUE(loop.scheduler.WaitForExternalWork(std::chrono::seconds(10)));
+  worker.join();
+  EXPECT_EQ(loop.scheduler.ExternalWorkInFlight(), 0);
+  loop.scheduler.AdvanceFrames(1);
+  EXPECT_EQ(task.Result(), 5);
+}

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/TimeSource.h"
@@ -30,6 +31,7 @@ struct BootEnvironment {
   const engine::TimeSource* time = nullptr;
   std::filesystem::path dataFolder;
   BootServices services;
+  engine::AudioDevice* audio = nullptr;  // optional: without it sounds play silently
 };
 
 }  // namespace game

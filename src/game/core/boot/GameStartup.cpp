@@ -11,6 +11,7 @@
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/ads/SceneAdPresenter.h"
 #include "sdk/analytics/JsonLinesAnalyticsService.h"
+#include "sdk/notifications/LocalNotificationService.h"
 #include "sdk/remote_config/CurlRemoteConfigService.h"
 #include "sdk/remote_config/RemoteConfigUrl.h"
 #include "sdk/services/CloudServices.h"
@@ -32,7 +33,11 @@ class RunningGame final : public GameSession {
         analytics_(context.dataFolder, *context.time),
         cloud_(context.scheduler),
         crashReporter_(context.dataFolder, *context.time),
-        remoteConfig_(context.dataFolder, *context.time, RemoteConfigSettingsFor(context), context.scheduler) {
+        remoteConfig_(context.dataFolder, *context.time, RemoteConfigSettingsFor(context), context.scheduler),
+        adPresenter_(*context.scene),
+        ads_(sdk::ResolveAdNetworkSettings(context.adsSettings), &adPresenter_, context.scheduler),
+        notifications_(context.dataFolder, *context.time, *context.scheduler, desktopNotifier_,
+                       sdk::ResolveNotificationSettings(context.notificationSettings)) {
     crashReporter_.InstallTerminateHandler();
     engine::INetworkReachability* reachability = context.reachability ? context.reachability : &systemReachability_;
 
@@ -43,11 +48,16 @@ class RunningGame final : public GameSession {
     refs.popupManager = root->AddChild("PopupManager")->AddComponent<PopupManager>();
     refs.gameFlowMonoManager = root->AddChild("GameFlowMonoManager")->AddComponent<GameFlowMonoManager>();
     refs.tutorialManager = root->AddChild("TutorialManager")->AddComponent<TutorialManager>();
-    refs.notificationsManager = root->AddChild("NotificationsManager")->AddComponent<NotificationsManager>();
+    refs.notificationsManager =
+        root->AddChild("NotificationsManager")->AddComponent<NotificationsManager>(&notifications_, context.time);
     refs_ = refs;
     if (lifecycle_) {
       GameFlowMonoManager* gameFlow = refs.gameFlowMonoManager;
-      pauseListener_ = lifecycle_->AddPauseListener([gameFlow](bool paused) { gameFlow->OnApplicationPause(paused); });
+      NotificationsManager* notifications = refs.notificationsManager;
+      pauseListener_ = lifecycle_->AddPauseListener([gameFlow, notifications](bool paused) {
+        gameFlow->OnApplicationPause(paused);
+        notifications->OnApplicationPause(paused);
+      });
     }
 
     BootEnvironment environment;
@@ -59,6 +69,8 @@ class RunningGame final : public GameSession {
     environment.services.crashReporter = &crashReporter_;
     environment.services.remoteConfig = &remoteConfig_;
     environment.services.reachability = reachability;
+    environment.services.ads = &ads_;
+    environment.audio = context.audioDevice;
     boot_ = root->AddChild("InitManager")->AddComponent<InitManager>(refs, environment);
   }
 
@@ -78,6 +90,10 @@ class RunningGame final : public GameSession {
   sdk::LocalCloudServices cloud_;
   sdk::CrashReporter crashReporter_;
   sdk::CurlRemoteConfigService remoteConfig_;
+  sdk::SceneAdPresenter adPresenter_;
+  sdk::HouseAdNetwork ads_;
+  sdk::NotifySendNotifier desktopNotifier_;
+  sdk::LocalNotificationService notifications_;
   InitManagerReferences refs_;
   InitManager* boot_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +34,11 @@ struct GameContext {
   std::optional<std::string> remoteConfigUrl;
   // The --ads settings of the simulated ad network; without them STARSPIN_ADS, else its defaults.
   std::optional<std::string> adsSettings;
+  // The --notifications settings of the local-notifications stand-in; without them
+  // STARSPIN_NOTIFICATIONS, else permission requests are granted.
+  std::optional<std::string> notificationSettings;
+  // Optional: the sound device (without one, sounds play silently on the frame clock).
+  engine::AudioDevice* audioDevice = nullptr;
   // Optional: pause and resume are forwarded to the game when given.
   engine::AppLifecycle* lifecycle = nullptr;
   // Optional: the network check (the system's when not given).

@@ -133,7 +133,8 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
   m.slot->Init(&remoteConfig, m.storage.get(), data, m.pictureCollection.get(), m.currency.get(), popups);
   m.mission = std::make_unique<MissionManager>();                                                // 15
   m.mission->Init(m.jigsawPuzzle.get(), m.storage.get());
-  m.audio = std::make_unique<AudioManager>();                                                    // 16
+  m.audio = std::make_unique<AudioManager>(environment_.audio,                                   // 16
+                                           DefaultClipFolders(refs_.dataManager->ContentFolder()));
   m.audio->Init(data, m.save.get());
   m.save->SetManagersToSave({m.currency.get(), m.pictureCollection.get(), m.storage.get(),       // 17
                              refs_.tutorialManager});
