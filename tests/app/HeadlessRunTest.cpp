@@ -49,10 +49,10 @@ class HeadlessRun : public ::testing::Test {
   testing_support::TempDir output;
 };
 
-TEST_F(HeadlessRun, WritesAScreenshotOfTheScene) {
+TEST_F(HeadlessRun, WritesAScreenshotOfTheDemoScene) {
   engine::ScopedLogCapture log;
   const std::filesystem::path png = output.Path() / "shot.png";
-  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "5", "--screenshot", png.string()}),
+  ASSERT_EQ(Run({"--demo", "--content", ContentFolder().string(), "--frames", "5", "--screenshot", png.string()}),
             kExitOk);
   EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << "the demo's art is all there";
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
@@ -76,12 +76,35 @@ TEST_F(HeadlessRun, WritesAScreenshotOfTheScene) {
 TEST_F(HeadlessRun, MissingContentStillRunsAndSaysWhatIsMissing) {
   engine::ScopedLogCapture log;
   const std::filesystem::path png = output.Path() / "shot.png";
-  ASSERT_EQ(Run({"--content", (output.Path() / "nowhere").string(), "--frames", "3", "--screenshot",
+  ASSERT_EQ(Run({"--demo", "--content", (output.Path() / "nowhere").string(), "--frames", "3", "--screenshot",
                  png.string()}),
             kExitOk);
   EXPECT_TRUE(std::filesystem::exists(png));
   EXPECT_TRUE(log->Contains("Content folder not found"));
   EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[Renderer] Missing sprite: art/demo/star.svg"), 1);
+}
+
+TEST_F(HeadlessRun, AFirstLaunchLoadsTheGameAndKeepsItsSaveOnExit) {
+  engine::ScopedLogCapture log;
+  const std::filesystem::path png = output.Path() / "game.png";
+  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "60", "--screenshot", png.string()}),
+            kExitOk);
+  // Offline, the only error is the remote configuration's status line.
+  EXPECT_EQ(log->Count(engine::LogLevel::Error),
+            log->Count(engine::LogLevel::Error, "[RemoteConfig] IsFetchComplete was unsuccessful"));
+  EXPECT_TRUE(log->Contains("is_first_open = True"));
+  // Leaving a loaded game writes the save, so the next launch is not a first launch again.
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "gameSave.dat"));
+  engine::ScopedLogCapture second;
+  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "60"}), kExitOk);
+  EXPECT_TRUE(second->Contains("is_first_open = False"));
+  // The loading bar is full: gold across the middle of the canvas.
+  const engine::SurfacePtr image = LoadPng(png);
+  ASSERT_NE(image, nullptr);
+  const Rgb bar = PixelAt(image.get(), 540 + 300, 960);
+  EXPECT_NEAR(bar.r, 0xF5, 6);
+  EXPECT_NEAR(bar.g, 0xC5, 6);
+  EXPECT_NEAR(bar.b, 0x42, 6);
 }
 
 TEST_F(HeadlessRun, CommandLineErrorsExitWithUsage) {
@@ -93,7 +116,7 @@ TEST_F(HeadlessRun, CommandLineErrorsExitWithUsage) {
 TEST_F(HeadlessRun, AnUnwritableScreenshotFails) {
   engine::ScopedLogCapture log;
   const std::filesystem::path png = output.Path() / "no" / "such" / "folder" / "shot.png";
-  EXPECT_EQ(Run({"--content", ContentFolder().string(), "--frames", "1", "--screenshot", png.string()}),
+  EXPECT_EQ(Run({"--demo", "--content", ContentFolder().string(), "--frames", "1", "--screenshot", png.string()}),
             kExitFailure);
   EXPECT_TRUE(log->Contains("[Renderer] Cannot write"));
 }
