@@ -22,6 +22,8 @@ function(starspin_module name dir)
 endfunction()
 
 # A test executable per test folder (relative to the source root), each case registered with ctest.
+# The tests find the shipped content through STARSPIN_CONTENT_DIR (one variable only: the test
+# discovery splits a list of them); scripts/test sets SDL's dummy drivers for the whole run.
 function(starspin_tests name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -34,6 +36,6 @@ function(starspin_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} starspin_test_support GTest::gmock_main GTest::gmock GTest::gtest)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;STARSPIN_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
+    PROPERTIES ENVIRONMENT "STARSPIN_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -69,8 +69,8 @@ const std::vector<OptionSpec>& Options() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : Options()) {
-    if (spec.name == name) return &spec;
+  for (const OptionSpec& row : Options()) {
+    if (row.name == name) return &row;
   }
   return nullptr;
 }
@@ -87,26 +87,26 @@ ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args) {
       arg = arg.substr(0, equals);
     }
     if (arg == "-h") arg = "--help";
-    const OptionSpec* spec = FindOption(arg);
-    if (!spec) {
+    const OptionSpec* row = FindOption(arg);
+    if (!row) {
       parsed.error = "unknown option '" + std::string(args[i]) + "'";
       return parsed;
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!row->valueName.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        parsed.error = std::string(spec->name) + " needs " + std::string(spec->valueName);
+        parsed.error = std::string(row->name) + " needs " + std::string(row->valueName);
         return parsed;
       }
     } else if (inlineValue) {
-      parsed.error = std::string(spec->name) + " takes no value";
+      parsed.error = std::string(row->name) + " takes no value";
       return parsed;
     }
-    if (std::string error = spec->apply(parsed.options, value); !error.empty()) {
+    if (std::string error = row->apply(parsed.options, value); !error.empty()) {
       parsed.error = std::move(error);
       return parsed;
     }
@@ -122,12 +122,12 @@ ParsedOptions ParseAppOptions(int argc, const char* const* argv) {
 
 std::string Usage(std::string_view program) {
   std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
-  for (const OptionSpec& spec : Options()) {
-    std::string left = "  " + std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const OptionSpec& row : Options()) {
+    std::string left = "  " + std::string(row.name);
+    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
     if (left.size() < 22) left.resize(22, ' ');
     else left += "  ";
-    text += left + std::string(spec.help) + "\n";
+    text += left + std::string(row.help) + "\n";
   }
   return text;
 }

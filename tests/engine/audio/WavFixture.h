@@ -32,10 +32,10 @@ inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
 }
 
 // A sine tone, so a played file is audible if routed to real hardware.
-inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
-  const std::uint16_t bytesPerSample = spec.bitsPerSample / 8;
-  const std::uint16_t blockAlign = static_cast<std::uint16_t>(spec.channels * bytesPerSample);
-  const std::uint32_t dataBytes = spec.frames * blockAlign;
+inline std::vector<std::uint8_t> MakeWav(const WavSpec& format) {
+  const std::uint16_t bytesPerSample = format.bitsPerSample / 8;
+  const std::uint16_t blockAlign = static_cast<std::uint16_t>(format.channels * bytesPerSample);
+  const std::uint32_t dataBytes = format.frames * blockAlign;
   std::vector<std::uint8_t> out;
   PutTag(out, "RIFF");
   PutU32(out, 0);  // patched below
@@ -43,22 +43,22 @@ inline std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
   PutTag(out, "fmt ");
   PutU32(out, 16);
   PutU16(out, 1);
-  PutU16(out, spec.channels);
-  PutU32(out, spec.sampleRate);
-  PutU32(out, spec.sampleRate * blockAlign);
+  PutU16(out, format.channels);
+  PutU32(out, format.sampleRate);
+  PutU32(out, format.sampleRate * blockAlign);
   PutU16(out, blockAlign);
-  PutU16(out, spec.bitsPerSample);
-  if (!spec.extraChunkBeforeData.empty()) {
+  PutU16(out, format.bitsPerSample);
+  if (!format.extraChunkBeforeData.empty()) {
     PutTag(out, "LIST");
-    PutU32(out, static_cast<std::uint32_t>(spec.extraChunkBeforeData.size()));
-    for (char c : spec.extraChunkBeforeData) out.push_back(static_cast<std::uint8_t>(c));
-    if (spec.extraChunkBeforeData.size() % 2 == 1) out.push_back(0);
+    PutU32(out, static_cast<std::uint32_t>(format.extraChunkBeforeData.size()));
+    for (char c : format.extraChunkBeforeData) out.push_back(static_cast<std::uint8_t>(c));
+    if (format.extraChunkBeforeData.size() % 2 == 1) out.push_back(0);
   }
   PutTag(out, "data");
   PutU32(out, dataBytes);
-  for (std::uint32_t frame = 0; frame < spec.frames; ++frame) {
-    const double sample = std::sin(2.0 * 3.14159265358979 * 440.0 * frame / spec.sampleRate) * 0.2;
-    for (std::uint16_t channel = 0; channel < spec.channels; ++channel) {
+  for (std::uint32_t frame = 0; frame < format.frames; ++frame) {
+    const double sample = std::sin(2.0 * 3.14159265358979 * 440.0 * frame / format.sampleRate) * 0.2;
+    for (std::uint16_t channel = 0; channel < format.channels; ++channel) {
       if (bytesPerSample == 1) {
         out.push_back(static_cast<std::uint8_t>(128 + sample * 127));
       } else {
@@ -76,8 +76,8 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<std:
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& spec = {}) {
-  WriteBytes(path, MakeWav(spec));
+inline std::filesystem::path WriteWav(const std::filesystem::path& path, const WavSpec& format = {}) {
+  WriteBytes(path, MakeWav(format));
   return path;
 }
 

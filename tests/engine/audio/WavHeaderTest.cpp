@@ -14,7 +14,7 @@ using audio_test::WavSpec;
 TEST(WavHeaderTest, ReadsFormatAndLengthOfWellFormedFiles) {
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavSpec format;
     double seconds;
   };
   const Case cases[] = {
@@ -27,11 +27,11 @@ TEST(WavHeaderTest, ReadsFormatAndLengthOfWellFormedFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    const auto info = ParseWavHeader(MakeWav(c.spec), &error);
+    const auto info = ParseWavHeader(MakeWav(c.format), &error);
     ASSERT_TRUE(info) << error;
-    EXPECT_EQ(info->channels, c.spec.channels);
-    EXPECT_EQ(info->sampleRate, c.spec.sampleRate);
-    EXPECT_EQ(info->bitsPerSample, c.spec.bitsPerSample);
+    EXPECT_EQ(info->channels, c.format.channels);
+    EXPECT_EQ(info->sampleRate, c.format.sampleRate);
+    EXPECT_EQ(info->bitsPerSample, c.format.bitsPerSample);
     EXPECT_DOUBLE_EQ(info->LengthSeconds(), c.seconds);
   }
 }
