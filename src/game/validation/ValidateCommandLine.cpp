@@ -13,14 +13,20 @@ constexpr const char* kUsage =
     "                       this program)\n"
     "  --remote-config URL  the remote documents as the game fetches them: one JSON object of\n"
     "                       key -> document (http, https or file URL); default: the built-in defaults\n"
-    "Prints every problem found; exits 1 when any is an error, else 0.\n";
+    "Values can also be given as --option=value. Prints every problem found; exits 1 when any is\n"
+    "an error, else 0 (warnings allowed); 2 for a wrong command line.\n";
 
 }  // namespace
 
 std::optional<ValidateOptions> ParseValidateOptions(const std::vector<std::string>& args, std::string& error) {
   ValidateOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;  // --option=value
+    if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+      inlineValue = arg.substr(equals + 1);
+      arg.erase(equals);
+    }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       continue;
@@ -32,11 +38,12 @@ std::optional<ValidateOptions> ParseValidateOptions(const std::vector<std::strin
       error = "unknown option " + arg;
       return std::nullopt;
     }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
+    if (!inlineValue && i + 1 < args.size()) inlineValue = args[++i];
+    if (!inlineValue || inlineValue->empty()) {
       error = arg + " needs a value";
       return std::nullopt;
     }
-    *target = args[++i];
+    *target = *inlineValue;
   }
   return options;
 }

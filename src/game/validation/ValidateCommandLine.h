@@ -1,6 +1,6 @@
 // The starspin-validate command: options, the run, the printed report and the exit status
 // (0 clean or warnings only, 1 when any error is found, 2 for a wrong command line).
-//   starspin-validate [--content DIR] [--remote-config URL]
+//   starspin-validate [--content DIR] [--remote-config URL]   (or --option=value)
 #pragma once
 
 #include <filesystem>

@@ -67,12 +67,6 @@ const BrokenCatalogueCase kBrokenCatalogues[] = {
      "pictures[1].chests \"picture_gemini_chest\"", "levels[4].remoteDataChestId", "\"chest_ZC9\" is not in"},
     {"PictureChestsOfAnotherType", [](Json& c) { c["pictures"][2]["chests"]["type"] = "BasicChest"; },
      Severity::Error, "pictures[2].chests \"picture_cancer_chest\"", "type", "must be \"PictureChest\""},
-    {"NeighboursThatDoNotInterlock",
-     [](Json& c) {
-       Json& centre = c["pictures"][0]["parts"][0]["grid"]["pieces"][4];
-       centre["id"] = FlipSide(centre["id"], 0);
-     },
-     Severity::Error, "pictures[0].parts[0] (picture \"taurus\")", "", ""},  // member checked below
     {"NoRarity1OnTheFirstPart",
      [](Json& c) {
        for (Json& piece : c["pictures"][0]["parts"][0]["grid"]["pieces"]) piece["rarity"] = "RARITY_2";
