@@ -1,8 +1,9 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
+
+#include "engine/platform/NumberText.h"
 
 namespace app {
 namespace {
@@ -15,13 +16,7 @@ struct OptionSpec {
   std::function<std::string(AppOptions&, std::string_view value)> apply;
 };
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+using engine::ParseNumber;
 
 std::string RequireNonEmpty(std::string_view option, std::string_view value) {
   return value.empty() ? std::string(option) + " needs a value" : std::string();

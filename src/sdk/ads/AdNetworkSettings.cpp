@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 
 namespace sdk {
 namespace {
@@ -16,13 +17,7 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+using engine::ParseNumber;
 
 void Reject(std::string_view entry, std::string_view why) {
   engine::Log::Warning(std::string(kTag) + "Ignoring ads setting '" + std::string(entry) + "': " +
