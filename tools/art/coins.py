@@ -1,7 +1,7 @@
 """Coin items: a copper penny that grows into stacks, a purse, a pouch and a starry hoard."""
 
 from palette import COPPER, GOLD, SILVER
-from svgkit import Path, Svg, fmt, gold_star, sparkle, star_points
+from svgkit import Path, Svg, fmt, gold_star, mix, sparkle, star_points
 
 
 def coin_face(svg, cx, cy, r, metal, emblem=True):
@@ -85,22 +85,28 @@ def sack(svg, cx, bottom, w, h, cloth, tie=GOLD):
 
 
 def purse(svg, cx, bottom, w, h, leather):
+    """A leather coin purse with a rounded flap and a gold button."""
     light, mid, dark = leather
     top = bottom - h
-    xl, xr = cx - w * 0.36, cx + w * 0.36
-    body = (Path().m(xl, top).c(xl - w * 0.22, top + h * 0.35, cx - w / 2, bottom, cx, bottom)
-            .c(cx + w / 2, bottom, xr + w * 0.22, top + h * 0.35, xr, top).z())
-    svg.path(str(body), fill=svg.radial(cx - w * 0.15, top + h * 0.3, w * 0.7, [(0, light), (0.55, mid), (1, dark)]),
-             stroke=dark, stroke_width=3.0, stroke_linejoin="round")
-    svg.stroke(str(Path().m(xl - w * 0.04, top + h * 0.2).q(cx, top + h * 0.34, xr + w * 0.04, top + h * 0.2)),
-               dark, 2.5, opacity=0.5)
-    svg.ellipse(cx - w * 0.2, top + h * 0.45, w * 0.06, h * 0.16, fill="#FFFFFF", fill_opacity=0.2)
-    # kiss-lock frame
-    svg.stroke(str(Path().m(xl - 4, top + 3).l(xr + 4, top + 3)), GOLD[4], 13)
-    svg.stroke(str(Path().m(xl - 4, top + 1).l(xr + 4, top + 1)), svg.vgrad(top - 6, top + 8, GOLD[1], GOLD[3]), 10)
-    for dx in (-9, 9):
-        svg.circle(cx + dx, top - 8, 9, fill=svg.radial(cx + dx - 3, top - 11, 10, [(0, GOLD[0]), (0.6, GOLD[2]), (1, GOLD[3])]),
-                   stroke=GOLD[4], stroke_width=1.5)
+    x0, x1 = cx - w / 2, cx + w / 2
+    svg.rect(x0, top, w, h, rx=h * 0.3, fill=svg.radial(cx - w * 0.2, top + h * 0.3, w * 0.8, [(0, light), (0.55, mid), (1, dark)]),
+             stroke=dark, stroke_width=3.0)
+    svg.rect(x0 + 9, top + 9, w - 18, h - 18, rx=h * 0.24, fill="none", stroke=light, stroke_width=2.0,
+             stroke_opacity=0.55, stroke_dasharray="6 5")
+    rr = h * 0.3
+    flap = (Path().m(x0, top + rr).q(x0, top, x0 + rr, top).l(x1 - rr, top).q(x1, top, x1, top + rr)
+            .l(x1, top + h * 0.3).q(cx + w * 0.28, top + h * 0.62, cx, top + h * 0.64)
+            .q(cx - w * 0.28, top + h * 0.62, x0, top + h * 0.3).z())
+    svg.path(str(flap), fill=svg.vgrad(top, top + h * 0.64, mix(light, "#FFFFFF", 0.1), mid, dark), stroke=dark,
+             stroke_width=3.0, stroke_linejoin="round")
+    svg.stroke(str(Path().m(x0 + 14, top + h * 0.3).q(cx - w * 0.24, top + h * 0.52, cx, top + h * 0.54)
+                   .q(cx + w * 0.24, top + h * 0.52, x1 - 14, top + h * 0.3)), light, 2.0, opacity=0.5)
+    svg.ellipse(x0 + w * 0.2, top + h * 0.2, w * 0.1, h * 0.06, fill="#FFFFFF", fill_opacity=0.25)
+    by = top + h * 0.6
+    svg.circle(cx, by + 2, 13, fill=GOLD[4])
+    svg.circle(cx, by, 12, fill=svg.radial(cx - 4, by - 4, 14, [(0, GOLD[0]), (0.5, GOLD[2]), (1, GOLD[3])]),
+               stroke=GOLD[4], stroke_width=1.5)
+    svg.polygon(star_points(cx, by, 6, 2.8), fill=GOLD[4], fill_opacity=0.7)
 
 
 def coin_item(level):
@@ -134,9 +140,9 @@ def coin_item(level):
     elif level == 5:
         halo(svg, "#F5C242", 0.32)
         shadow(svg, 128, 216, 96, 15)
-        for cx, cy, r in ((100, 84, 30), (150, 78, 32), (124, 70, 30)):
+        for cx, cy, r in ((96, 92, 28), (158, 88, 30), (126, 78, 30)):
             coin_face(svg, cx, cy, r, GOLD, emblem=False)
-        purse(svg, 128, 212, 170, 126, ("#D9785A", "#A8442E", "#5E2014"))
+        purse(svg, 128, 212, 176, 112, ("#D9785A", "#A8442E", "#5E2014"))
         coin_face(svg, 196, 196, 24, GOLD)
         coin_face(svg, 60, 200, 18, GOLD, emblem=False)
         sparkle(svg, 200, 64, 12)
