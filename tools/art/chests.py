@@ -96,7 +96,7 @@ def lock(svg, s, kind, metal, gem_colours=None):
 
 def chest(svg, cx, bottom, w, body_h, lid_h, *, body, lid=None, dome=True, metal=None, bands=(), band_w=16,
           rim=False, base=False, corners=False, rivets=False, lock_kind="plate", lock_metal=None, lock_gem=None,
-          planks=2, emblem=None, emblem_on="lid", facets=False, band_gems=None, outline=None):
+          planks=2, emblem=None, emblem_on="lid", emblem_r=None, facets=False, band_gems=None, outline=None):
     """Draws one closed chest standing on y = bottom. Colours are (light, mid, dark)."""
     lid = lid or body
     s = ChestShape(cx, bottom, w, body_h, lid_h, dome)
@@ -168,7 +168,7 @@ def chest(svg, cx, bottom, w, body_h, lid_h, *, body, lid=None, dome=True, metal
                             stroke_linejoin="round")
 
     if emblem and emblem_on == "lid":
-        er = min(lid_h * 0.36, 30)
+        er = emblem_r or min(lid_h * 0.36, 30)
         ey = min((s.lid_y(s.cx) + s.joint) / 2 - 2, s.joint - 18 - er * 0.9)
         emblem(svg, s.cx, ey, er)
     if lock_kind != "none":
@@ -349,11 +349,11 @@ def draw_picture_chest(svg, sign, level, cx, bottom, k=1.0):
     elif level == 4:
         chest(svg, cx, bottom, sz(182), sz(94), sz(70), body=body, lid=lid, metal=GOLD, bands=(0.12, 0.88), band_w=16,
               rim=True, base=True, corners=True, rivets=True, lock_kind="ornate", lock_gem=SIGN_GEM[sign], planks=0,
-              emblem=emblem)
+              emblem=emblem, emblem_r=sz(30))
     elif level == 5:
         chest(svg, cx, bottom, sz(198), sz(98), sz(78), body=body, lid=lid, metal=GOLD, bands=(0.12, 0.88), band_w=18,
               rim=True, base=True, corners=True, lock_kind="ornate", lock_gem=SIGN_GEM[sign], planks=0, emblem=emblem,
-              band_gems=SIGN_GEM[sign])
+              band_gems=SIGN_GEM[sign], emblem_r=sz(37))
     else:
         raise ValueError(level)
 

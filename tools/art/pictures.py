@@ -87,19 +87,29 @@ def _figure_taurus(svg):
     svg.stroke("M 262 268 Q 320 282 378 268", light, 3, opacity=0.2)
 
 
+def _twin(svg, paint, hx, hy, m):
+    """One twin: a head and a long robe; m = 1 draws the figure as is, -1 mirrored."""
+    def x(dx):
+        return hx + m * dx
+    svg.circle(hx, hy, 34, **paint)
+    robe = (Path().m(x(-38), hy + 66).q(hx, hy + 48, x(38), hy + 66)
+            .c(x(50), hy + 160, x(36), hy + 226, x(28), hy + 276)
+            .c(x(46), hy + 366, x(62), hy + 436, x(66), hy + 490)
+            .q(hx, hy + 510, x(-70), hy + 490)
+            .c(x(-66), hy + 416, x(-44), hy + 336, x(-30), hy + 276)
+            .c(x(-40), hy + 216, x(-50), hy + 150, x(-38), hy + 66).z())
+    svg.path(str(robe), **paint)
+
+
 def _figure_gemini(svg):
     paint = _figure_paint(svg, "gemini")
     light = SIGN_THEME["gemini"][0]
-    for hx, hy, lean in ((236, 104, -1), (402, 118, 1)):
-        svg.circle(hx, hy, 36, **paint)
-        robe = (Path().m(hx - 40, hy + 56).c(hx - 20, hy + 44, hx + 20, hy + 44, hx + 40, hy + 56)
-                .c(hx + 58, hy + 200, hx + 70 + lean * 10, hy + 360, hx + 90 + lean * 20, hy + 470)
-                .c(hx + 30, hy + 490, hx - 30, hy + 490, hx - 90 + lean * 20, hy + 470)
-                .c(hx - 70 + lean * 10, hy + 360, hx - 58, hy + 200, hx - 40, hy + 56).z())
-        svg.path(str(robe), **paint)
-    for d in ("M 200 190 L 128 196", "M 266 196 L 312 246 L 392 252", "M 436 206 L 494 228"):
-        svg.stroke(d, light, 22, opacity=0.12)
-    svg.circle(352, 250, 16, fill=light, fill_opacity=0.14)
+    _twin(svg, paint, 236, 104, 1)
+    _twin(svg, paint, 402, 118, -1)
+    for d in ("M 206 182 Q 164 186 130 196", "M 268 184 Q 300 226 348 248",
+              "M 370 198 Q 358 230 352 250", "M 434 196 Q 466 206 492 226"):
+        svg.stroke(d, light, 16, opacity=0.13)
+    svg.circle(350, 249, 12, fill=light, fill_opacity=0.16)
 
 
 def _figure_cancer(svg):

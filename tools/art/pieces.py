@@ -72,9 +72,9 @@ def side(kind):
         svg.circle(128, e - 20, 19, fill=svg.radial(124, e - 24, 20, [(0, BODY_LIGHT, 0.8), (1, BODY_LIGHT, 0)]))
         svg.stroke(f"{edge_start} {_tab(-1)} {edge_end}", RIM, RIM_WIDTH)
     elif kind == "hole":
-        svg.path(f"M 94 {fmt(e)} {_tab(1)} Z", fill="#0A0820", fill_opacity=0.4)
+        svg.path(f"M 94 {fmt(e)} {_tab(1)} Z", fill="#0A0820", fill_opacity=0.24)
         svg.stroke(f"M 110 {fmt(e + 8)} C 105 {fmt(e + 18)} 104 {fmt(e + TAB_DEPTH - 4)} 128 {fmt(e + TAB_DEPTH - 4)}",
-                   "#0A0820", 5, opacity=0.35)
+                   "#0A0820", 5, opacity=0.22)
         svg.stroke(f"{edge_start} {_tab(1)} {edge_end}", RIM, RIM_WIDTH)
     elif kind == "straight":
         svg.line(CELL0 + 6, e + 5, CELL1 - 6, e + 5, stroke="#FFFFFF", stroke_width=2.0, stroke_opacity=0.14,

@@ -1,7 +1,8 @@
 #include "game/simulation/SimulatorOptions.h"
 
-#include <charconv>
 #include <cstdlib>
+
+#include "engine/platform/NumberText.h"
 
 #include "sdk/remote_config/FetchedDocuments.h"
 #include "sdk/remote_config/UrlFetch.h"
@@ -13,9 +14,9 @@ constexpr std::uint64_t kFetchTimeoutMs = 60'000;
 
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
+  const std::optional<Number> parsed = engine::ParseNumber<Number>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 }  // namespace
