@@ -1,14 +1,19 @@
 // The whole boot through the game's startup function, headless on a manual frame loop: a first
 // launch on an empty data folder reaches the loaded state with the first-play grid, and with a
 // save whose player accepted the privacy policy the analytics file holds the seventeen loading
-// steps and then the app-open event, "True" on the first launch and "False" on the next.
+// steps and then the app-open event, "True" on the first launch and "False" on the next. Ending a
+// session takes the game's nodes and managers down while the stand-ins they use are still there.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/platform/NetworkReachability.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/ManagerHandler.h"
 #include "game/core/boot/GameStartup.h"
 #include "game/core/boot/InitManager.h"
@@ -38,20 +43,23 @@ std::vector<nlohmann::ordered_json> ReadEvents(const std::filesystem::path& data
 
 // One headless run of the game: a scene on a manual loop, offline, for a number of frames.
 struct HeadlessRun {
-  explicit HeadlessRun(const std::filesystem::path& dataFolder) {
+  explicit HeadlessRun(const std::filesystem::path& dataFolder, std::optional<std::string> remoteConfigUrl = {}) {
     GameContext context;
     context.scene = &scene;
     context.scheduler = &loop.scheduler;
     context.time = &loop.time;
     context.dataFolder = dataFolder;
     context.contentFolder = ShippedContent();
-    context.reachability = &offline;
+    // Offline unless there is a document to fetch.
+    context.reachability = remoteConfigUrl ? &online : &offline;
+    context.remoteConfigUrl = std::move(remoteConfigUrl);
     session = StartGame(context);
   }
   void RunFrames(int frames) { loop.scheduler.AdvanceFrames(frames); }
 
   testing_support::ManualLoop loop;
   engine::FixedNetworkReachability offline{false};
+  engine::FixedNetworkReachability online{true};
   engine::Scene scene{loop.scheduler};
   std::unique_ptr<GameSession> session;
 };
@@ -112,6 +120,29 @@ TEST(HeadlessBootTest, AnAcceptedSaveRecordsTheLoadingStepsAndAppOpenOnEachLaunc
     EXPECT_EQ(events[17]["params"]["is_first_open"], firstOpen);
     EXPECT_TRUE(events[17]["params"]["loading_duration"].is_number_float());
   }
+}
+
+// With an "ads" document the ads manager listens to the ad network the session owns; the session
+// must take the manager down before the network goes (a sanitizer build sees the late unsubscribe).
+TEST(HeadlessBootTest, EndingTheSessionTakesTheGameDownBeforeTheServicesItOwns) {
+  testing_support::TempDir data;
+  testing_support::TempDir server;
+  const std::filesystem::path document = server.Path() / "remote-config.json";
+  std::ofstream(document)
+      << R"({"ads": {"BannerPlacement": "b", "InterstitialPlacement": "i", "RewardPlacement": "r", "RewardAdCap": 3}})";
+
+  HeadlessRun run(data.Path(), "file://" + document.string());
+  ASSERT_NE(run.session, nullptr);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    run.loop.scheduler.WaitForExternalWork(std::chrono::seconds(10));  // the fetch runs on a thread
+    run.RunFrames(1);
+  }
+  ASSERT_EQ(run.session->Ui().GetState(), UiController::State::Loaded);
+  ASSERT_TRUE(ManagerHandler::Instance()->AdsManager()->IsInit());
+
+  run.session.reset();
+  EXPECT_EQ(run.scene.Find("Game"), nullptr);
+  EXPECT_EQ(ManagerHandler::Instance(), nullptr);
 }
 
 }  // namespace

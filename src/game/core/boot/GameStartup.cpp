@@ -29,7 +29,8 @@ sdk::RemoteConfigSettings RemoteConfigSettingsFor(const GameContext& context) {
 class RunningGame final : public GameSession {
  public:
   explicit RunningGame(const GameContext& context)
-      : lifecycle_(context.lifecycle),
+      : scene_(context.scene),
+        lifecycle_(context.lifecycle),
         analytics_(context.dataFolder, *context.time),
         cloud_(context.scheduler),
         crashReporter_(context.dataFolder, *context.time),
@@ -42,6 +43,7 @@ class RunningGame final : public GameSession {
     engine::INetworkReachability* reachability = context.reachability ? context.reachability : &systemReachability_;
 
     engine::Node* root = context.scene->Root()->AddChild("Game");
+    gameRoot_ = root->Weak();
     InitManagerReferences refs;
     refs.uiController = root->AddChild("UiController")->AddComponent<UiController>();
     refs.dataManager = root->AddChild("DataManager")->AddComponent<DataManager>(context.contentFolder);
@@ -74,8 +76,14 @@ class RunningGame final : public GameSession {
     boot_ = root->AddChild("InitManager")->AddComponent<InitManager>(refs, environment);
   }
 
+  // The game's nodes (and with the boot component the managers it made) go first: they talk to
+  // the stand-ins below, which are about to go. A scene that is already gone took them with it.
   ~RunningGame() override {
     if (lifecycle_ && pauseListener_) lifecycle_->RemovePauseListener(pauseListener_);
+    if (std::shared_ptr<engine::Node> root = gameRoot_.lock()) {
+      root->Destroy();
+      scene_->FlushDestroyed();
+    }
   }
 
   InitManager& Boot() const override { return *boot_; }
@@ -83,6 +91,8 @@ class RunningGame final : public GameSession {
   GameFlowMonoManager& GameFlow() const override { return *refs_.gameFlowMonoManager; }
 
  private:
+  engine::Scene* scene_;
+  std::weak_ptr<engine::Node> gameRoot_;
   engine::AppLifecycle* lifecycle_;
   int pauseListener_ = 0;
   engine::SystemNetworkReachability systemReachability_;
