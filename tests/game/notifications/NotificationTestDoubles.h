@@ -9,6 +9,7 @@
 #include "game/core/ManagerInterfaces.h"
 #include "game/storage/ChestStorageItemState.h"
 #include "game/save/GameSave.h"
+#include "support/game/InertCurrencyManager.h"
 
 namespace game::testing {
 
@@ -51,32 +52,13 @@ class ChestsOnGrid final : public IStorageManager {
   std::vector<StorageCellSave> cells_;
 };
 
-class SwitchableRefill final : public ICurrencyManager {
+class SwitchableRefill final : public testing_support::InertCurrencyManager {
  public:
   bool refilling = false;
   std::int64_t fullAtLocalMicros = 0;
 
   bool IsRefilling() const override { return refilling; }
   std::int64_t GetTimeToRestoreFullCoins() const override { return fullAtLocalMicros; }
-
-  Event& OnBasicCurrencyUpdate() override { return unused_; }
-  Event& OnMoveCurrencyAnimation() override { return unused_; }
-  Event& OnRefillTimeUpdate() override { return unused_; }
-  Event& OnRefillTimeEnd() override { return unused_; }
-  Event& OnStopRefillTimer() override { return unused_; }
-  int BasicCurrency() const override { return 0; }
-  bool HasCurrency(int) const override { return false; }
-  bool TrySpendCurrency(int) override { return false; }
-  void AddCurrencySilent(int) override {}
-  void AddCurrencyWithAnimation(int, engine::Vec2, Callback, Callback) override {}
-  void InvokeCurrencyAnimation(engine::Vec2, int, Callback, Callback, bool) override {}
-  void SendSingleReceiveAnalytics(const std::string&, int, const std::string&) override {}
-  void SpendCurrency(int) override {}
-  void RewardVideo(engine::Vec2) override {}
-  void TryRefillCurrencyAfterPause() override {}
-
- private:
-  Event unused_;
 };
 
 class AdsBlockRecorder final : public IAdsManager {

@@ -11,6 +11,7 @@
 #include "game/core/DataRecords.h"
 #include "game/core/ManagerInterfaces.h"
 #include "game/save/GameSave.h"
+#include "support/game/InertCurrencyManager.h"
 
 namespace game::testing {
 
@@ -50,7 +51,7 @@ class TestCatalogue final : public IDataManager {
 };
 
 // Records the coin calls of the collection; the balance follows the silent adds.
-class RecordingCurrency final : public ICurrencyManager {
+class RecordingCurrency final : public testing_support::InertCurrencyManager {
  public:
   struct Receive {
     std::string transactionId;
@@ -59,38 +60,22 @@ class RecordingCurrency final : public ICurrencyManager {
     bool operator==(const Receive&) const = default;
   };
 
-  Event& OnBasicCurrencyUpdate() override { return unused_; }
-  Event& OnMoveCurrencyAnimation() override { return unused_; }
-  Event& OnRefillTimeUpdate() override { return unused_; }
-  Event& OnRefillTimeEnd() override { return unused_; }
-  Event& OnStopRefillTimer() override { return unused_; }
   int BasicCurrency() const override { return balance; }
   bool HasCurrency(int currency) const override { return balance >= currency; }
-  bool TrySpendCurrency(int) override { return false; }
   void AddCurrencySilent(int currency) override {
     balance += currency;
     silentAdds.push_back(currency);
     if (onAdd) onAdd();
   }
-  void AddCurrencyWithAnimation(int, engine::Vec2, Callback, Callback) override {}
-  void InvokeCurrencyAnimation(engine::Vec2, int, Callback, Callback, bool) override {}
   void SendSingleReceiveAnalytics(const std::string& transactionId, int startBalance,
                                   const std::string& referenceId) override {
     receives.push_back({transactionId, startBalance, referenceId});
   }
-  void SpendCurrency(int) override {}
-  void RewardVideo(engine::Vec2) override {}
-  void TryRefillCurrencyAfterPause() override {}
-  std::int64_t GetTimeToRestoreFullCoins() const override { return 0; }
-  bool IsRefilling() const override { return false; }
 
   int balance = 0;
   std::vector<int> silentAdds;
   std::vector<Receive> receives;
   std::function<void()> onAdd;
-
- private:
-  Event unused_;
 };
 
 // Records the removals and the transfer of picture chests; every other storage operation is inert.

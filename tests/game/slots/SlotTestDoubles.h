@@ -11,6 +11,7 @@
 #include "game/core/ManagerInterfaces.h"
 #include "game/pictures/IPictureState.h"
 #include "game/save/GameSave.h"
+#include "support/game/InertCurrencyManager.h"
 
 namespace game::slots_test {
 
@@ -57,13 +58,8 @@ class SettableStorage final : public IStorageManager {
   std::vector<StorageCellSave> cells_;
 };
 
-class CoinPurse final : public ICurrencyManager {
+class CoinPurse final : public testing_support::InertCurrencyManager {
  public:
-  Event& OnBasicCurrencyUpdate() override { return unused_; }
-  Event& OnMoveCurrencyAnimation() override { return unused_; }
-  Event& OnRefillTimeUpdate() override { return unused_; }
-  Event& OnRefillTimeEnd() override { return unused_; }
-  Event& OnStopRefillTimer() override { return unused_; }
   int BasicCurrency() const override { return balance; }
   bool HasCurrency(int currency) const override { return balance >= currency; }
   bool TrySpendCurrency(int currency) override {
@@ -76,21 +72,10 @@ class CoinPurse final : public ICurrencyManager {
     balance += currency;
     silentAdds.push_back(currency);
   }
-  void AddCurrencyWithAnimation(int, engine::Vec2, Callback, Callback) override {}
-  void InvokeCurrencyAnimation(engine::Vec2, int, Callback, Callback, bool) override {}
-  void SendSingleReceiveAnalytics(const std::string&, int, const std::string&) override {}
-  void SpendCurrency(int) override {}
-  void RewardVideo(engine::Vec2) override {}
-  void TryRefillCurrencyAfterPause() override {}
-  std::int64_t GetTimeToRestoreFullCoins() const override { return 0; }
-  bool IsRefilling() const override { return false; }
 
   int balance = 0;
   std::vector<int> spends;
   std::vector<int> silentAdds;
-
- private:
-  Event unused_;
 };
 
 class PictureWithData final : public IPictureState {
