@@ -39,7 +39,7 @@ def sprites():
             yield f"items/picture_{sign}_chest_{level}.svg", chests.picture_chest_item(sign, level)
             yield f"chest_queue/picture_{sign}_chest_{level}.svg", chests.picture_chest_card(sign, level)
         for part in range(1, 5):
-            yield f"pictures/{sign}/part_{part}.svg", pictures.part(sign, part)
+            yield f"pictures/{sign}/section_{part}.svg", pictures.part(sign, part)
         yield f"pictures/{sign}/thumbnail.svg", pictures.thumbnail(sign)
     for rarity in range(1, 6):
         yield f"pieces/rarity_{rarity}.svg", pieces.face(rarity)
