@@ -13,7 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/time/TimeSource.h"
-#include "game/economy/CallbackList.h"
+#include "engine/platform/CallbackList.h"
 
 namespace game {
 
@@ -21,9 +21,9 @@ class MonoTimer final : public engine::Component {
  public:
   explicit MonoTimer(const engine::TimeSource& time) : time_(time) {}
 
-  CallbackList<const std::string&>& OnTimeChange() { return onTimeChange_; }
-  CallbackList<>& OnTimeEnd() { return onTimeEnd_; }
-  CallbackList<>& OnTimerTurnOff() { return onTimerTurnOff_; }
+  engine::CallbackList<const std::string&>& OnTimeChange() { return onTimeChange_; }
+  engine::CallbackList<>& OnTimeEnd() { return onTimeEnd_; }
+  engine::CallbackList<>& OnTimerTurnOff() { return onTimerTurnOff_; }
 
   void Init(engine::UtcTime endTime);
   void TurnOff();
@@ -40,9 +40,9 @@ class MonoTimer final : public engine::Component {
 
  private:
   const engine::TimeSource& time_;
-  CallbackList<const std::string&> onTimeChange_;
-  CallbackList<> onTimeEnd_;
-  CallbackList<> onTimerTurnOff_;
+  engine::CallbackList<const std::string&> onTimeChange_;
+  engine::CallbackList<> onTimeEnd_;
+  engine::CallbackList<> onTimerTurnOff_;
   engine::UtcTime _endTime{};
   bool _isOn = false;
 };

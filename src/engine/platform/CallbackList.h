@@ -1,6 +1,6 @@
-// A plain multicast list of callbacks with fixed parameters (no sender, no argument class), for
-// small components whose listeners only need a value. Callbacks may be added or removed while the
-// list is raised; the change applies from the next raise.
+// A multicast list of callbacks with fixed parameters. Callbacks may be added or removed (their
+// own entry or others) while the list is raised; the change applies from the next raise. The
+// game's events, the ad service's events and small components' value callbacks are built on it.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 template <typename... Args>
 class CallbackList {
@@ -27,6 +27,7 @@ class CallbackList {
     std::erase_if(*copy, [id](const Entry& entry) { return entry.id == id; });
     entries_ = std::move(copy);
   }
+  void Clear() { entries_ = std::make_shared<std::vector<Entry>>(); }
   std::size_t Count() const { return entries_->size(); }
 
   void Invoke(Args... args) const {
@@ -43,4 +44,4 @@ class CallbackList {
   int nextId_ = 1;
 };
 
-}  // namespace game
+}  // namespace engine
