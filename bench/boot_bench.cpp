@@ -13,7 +13,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
-#include "game/core/boot/GameStartup.h"
+#include "game/boot/GameStartup.h"
 #include "game/ui/UiController.h"
 
 namespace {

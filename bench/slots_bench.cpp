@@ -18,7 +18,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
 #include "game/core/ManagerHandler.h"
-#include "game/core/boot/GameStartup.h"
+#include "game/boot/GameStartup.h"
 #include "game/slots/ISlotResult.h"
 #include "game/slots/SpinItemsToGrid.h"
 #include "game/storage/StorageEventArgs.h"

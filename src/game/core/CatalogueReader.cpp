@@ -5,7 +5,7 @@
 
 #include "engine/json/FileText.h"
 #include "engine/json/JsonParse.h"
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 
 namespace game {
 namespace {

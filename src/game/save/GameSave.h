@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/tasks/Task.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameFlowMonoManager.h"
-#include "game/core/boot/InitManager.h"
+#include "game/boot/InitManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/save/GameSave.h"

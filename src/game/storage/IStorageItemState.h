@@ -9,7 +9,7 @@
 
 #include "game/core/Event.h"
 #include "game/core/ManagerInterfaces.h"
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 
 namespace game {
 

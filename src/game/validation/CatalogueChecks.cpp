@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 #include "game/validation/CatalogueLocations.h"
 
 namespace game {

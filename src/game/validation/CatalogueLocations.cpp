@@ -1,6 +1,6 @@
 #include "game/validation/CatalogueLocations.h"
 
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/platform/OpenUrl.h"
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 #include "game/validation/CatalogueLocations.h"
 
 namespace game {

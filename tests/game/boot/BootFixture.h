@@ -10,7 +10,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameFlowMonoManager.h"
-#include "game/core/boot/InitManager.h"
+#include "game/boot/InitManager.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"

@@ -8,7 +8,7 @@
 #include "game/boot/BootFixture.h"
 #include "engine/platform/Log.h"
 #include "game/core/ManagerHandler.h"
-#include "game/core/boot/ServicesManager.h"
+#include "game/boot/ServicesManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/privacy/PrivacyPolicyManager.h"
 #include "game/privacy/SelfExclusionManager.h"

@@ -13,7 +13,7 @@
 #include "engine/platform/Log.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/boot/BootFixture.h"
-#include "game/core/boot/ServicesManager.h"
+#include "game/boot/ServicesManager.h"
 #include "game/privacy/PrivacyPolicyManager.h"
 #include "game/privacy/SelfExclusionManager.h"
 #include "sdk/remote_config/CurlRemoteConfigService.h"

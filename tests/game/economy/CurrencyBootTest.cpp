@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/boot/BootFixture.h"
 #include "game/core/ManagerHandler.h"
-#include "game/core/boot/GameStartup.h"
+#include "game/boot/GameStartup.h"
 #include "game/economy/CurrencyManager.h"
 
 namespace {

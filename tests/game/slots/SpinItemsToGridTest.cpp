@@ -1,7 +1,7 @@
 // Handing a spin's storage items to the grid, reel by reel.
 #include <gtest/gtest.h>
 
-#include "game/save/SaveEnums.h"
+#include "game/core/StorageEnums.h"
 #include "game/slots/SlotFixture.h"
 #include "game/slots/SpinItemsToGrid.h"
 

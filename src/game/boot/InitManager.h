@@ -13,7 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/ManagerHandler.h"
-#include "game/core/boot/BootEnvironment.h"
+#include "game/boot/BootEnvironment.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/config/RemoteConfigManager.h"
 #include "game/core/ManagerHandler.h"
 #include "game/core/ManagerInterfaces.h"
-#include "game/core/boot/BootEnvironment.h"
+#include "game/boot/BootEnvironment.h"
 
 namespace game {
 

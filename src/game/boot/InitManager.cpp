@@ -1,4 +1,4 @@
-#include "game/core/boot/InitManager.h"
+#include "game/boot/InitManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
@@ -9,7 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameFlowMonoManager.h"
-#include "game/core/boot/ServicesManager.h"
+#include "game/boot/ServicesManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/notifications/NotificationsManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/boot/ServicesManager.h"
+#include "game/boot/ServicesManager.h"
 
 #include "engine/platform/Log.h"
 

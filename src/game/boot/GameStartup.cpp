@@ -1,9 +1,9 @@
-#include "game/core/boot/GameStartup.h"
+#include "game/boot/GameStartup.h"
 
 #include "engine/platform/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameFlowMonoManager.h"
-#include "game/core/boot/InitManager.h"
+#include "game/boot/InitManager.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"

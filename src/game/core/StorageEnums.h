@@ -1,5 +1,5 @@
-// Enumerations stored in the save file as their integer values. The storage grid uses them for its
-// model as well; the values are fixed because earlier saves hold them.
+// Enumerations of the storage grid, stored in the save file as their integer values; the values
+// are fixed because earlier saves hold them.
 #pragma once
 
 namespace game {
