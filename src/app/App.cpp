@@ -24,7 +24,7 @@
 #include "engine/time/TimeSource.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/ManagerHandler.h"
-#include "game/core/boot/GameStartup.h"
+#include "game/boot/GameStartup.h"
 #include "game/ui/UiController.h"
 
 namespace app {
