@@ -108,6 +108,11 @@ class ISaveManager {
   virtual bool IsInit() const = 0;
   virtual void Save() = 0;
   virtual void CanSave(bool canSave) = 0;
+  // True when a save exists that could be neither read nor copied aside: the game then runs
+  // without saving rather than write over the player's progress.
+  virtual bool IsSavingDisabled() const { return false; }
+  // A short sentence for the player saying why progress is not saved; empty while saving works.
+  virtual std::string SavingDisabledReason() const { return {}; }
 };
 
 class IObfuscationSystem {
