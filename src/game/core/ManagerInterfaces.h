@@ -16,6 +16,10 @@
 #include "engine/time/TimeSource.h"
 #include "game/core/Event.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace game {
 
 // ---- Records and states declared by their subsystems -------------------------------------------
@@ -307,8 +311,9 @@ class IAudioManager {
   virtual void EnableSounds(bool isEnable) = 0;
 };
 
-// A popup template is a factory that builds the popup's node tree under the given parent.
-using PopupTemplate = std::function<IPopup*(class PopupHost& host)>;
+// A popup template is a factory that builds a fresh popup's node tree under the given parent (the
+// popup layer) and returns the popup; typed helpers live in ui/IPopup.h.
+using PopupTemplate = std::function<IPopup*(engine::Node& parent)>;
 
 class IPopupManager {
  public:
