@@ -2,13 +2,15 @@
 // surface, 1080 x 1920 by default, origin bottom-left, y up), driven by the scheduler's frame:
 // component Update at tick_order::kUpdate, LateUpdate at kLateUpdate and the deferred destruction
 // at kDestroy. Destroying the scene destroys every node (OnDisable, OnDestroy, DestroyTokens);
-// the scheduler must outlive the scene.
+// the scheduler must outlive the scene. The scene also owns the keyboard router (Keys()) through
+// which components hear key presses.
 #pragma once
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Scheduler.h"
@@ -28,6 +30,9 @@ class Scene {
   Vec2 Canvas() const { return canvasSize_; }
   void SetCanvasSize(Vec2 size);
   Scheduler& GetScheduler() const { return scheduler_; }
+  // The keyboard of this scene: the window and input scripts report keys to it, components
+  // subscribe to it.
+  Keyboard& Keys() { return keys_; }
   // A node by path below the root ("Panel/Button").
   Node* Find(std::string_view path) const { return root_->Find(path); }
 
@@ -50,6 +55,7 @@ class Scene {
 
   Scheduler& scheduler_;
   Vec2 canvasSize_;
+  Keyboard keys_;
   std::shared_ptr<Node> root_;
   std::vector<std::weak_ptr<Node>> pendingDestroy_;
   std::vector<int> tickerIds_;
