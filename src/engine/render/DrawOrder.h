@@ -18,7 +18,8 @@ inline float CombineGroupAlpha(const Node& node, float inheritedAlpha) {
 
 // Whether a component contributes pixels at the given group alpha.
 inline bool IsImageVisible(const Image& image, float groupAlpha) {
-  return image.IsEnabled() && image.color.a * groupAlpha > 0.0f && image.fillAmount > 0.0f;
+  if (!image.IsEnabled() || !(groupAlpha > 0.0f) || !(image.fillAmount > 0.0f)) return false;
+  return image.DrawColor().a > 0.0f || (image.HasOutline() && image.DrawOutlineColor().a > 0.0f);
 }
 inline bool IsTextVisible(const Text& text, float groupAlpha) {
   return text.IsEnabled() && !text.text.empty() && text.color.a * groupAlpha > 0.0f &&
@@ -35,6 +36,21 @@ void WalkDrawOrder(const Node& node, Visit&& visit, float inheritedAlpha = 1.0f)
   for (std::size_t i = 0; i < count; ++i) {
     if (const Node* child = node.Child(i)) WalkDrawOrder(*child, visit, alpha);
   }
+}
+
+// The same walk with a second call after a node's subtree: enter(node, alpha) returns whether
+// to go into the node's children (a renderer skips a subtree clipped away entirely), and
+// leave(node) follows the children of every entered node.
+template <class Enter, class Leave>
+void WalkDrawTree(const Node& node, Enter&& enter, Leave&& leave, float inheritedAlpha = 1.0f) {
+  if (!node.ActiveSelf()) return;
+  const float alpha = CombineGroupAlpha(node, inheritedAlpha);
+  if (!enter(node, alpha)) return;
+  const std::size_t count = node.ChildCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const Node* child = node.Child(i)) WalkDrawTree(*child, enter, leave, alpha);
+  }
+  leave(node);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/RectMask.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 
@@ -43,9 +44,10 @@ int CeilPixels(float pixels) {
   return static_cast<int>(std::ceil(std::min(pixels, 16384.0f)));
 }
 
-// Corner points of a (rounded) rectangle in local space, counter-clockwise.
-std::vector<Vec2> RectOutline(const Rect& rect, float radius) {
-  if (radius <= 0.5f) return {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+// Corner points of a rounded rectangle in local space, counter-clockwise, always
+// 4 * (kCornerSegments + 1) of them (a zero radius repeats each corner), so that two outlines of
+// the same rectangle pair up point by point.
+std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
   std::vector<Vec2> points;
   points.reserve(4 * (kCornerSegments + 1));
   const Vec2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
@@ -61,6 +63,23 @@ std::vector<Vec2> RectOutline(const Rect& rect, float radius) {
     }
   }
   return points;
+}
+
+// Corner points of a (rounded) rectangle in local space, counter-clockwise.
+std::vector<Vec2> RectOutline(const Rect& rect, float radius) {
+  if (radius <= 0.5f) return {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+  return RoundedOutline(rect, radius);
+}
+
+Rect Inset(const Rect& rect, float by) {
+  return {rect.x + by, rect.y + by, std::max(0.0f, rect.width - 2.0f * by),
+          std::max(0.0f, rect.height - 2.0f * by)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect result{};
+  if (!SDL_IntersectRect(&a, &b, &result)) return {a.x, a.y, 0, 0};
+  return result;
 }
 
 }  // namespace
@@ -148,7 +167,15 @@ void SdlRenderer::Render(const Scene& scene) {
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  WalkDrawOrder(*scene.Root(), [this](const Node& node, float alpha) { DrawNode(node, alpha); });
+  clipStack_.assign(1, clip);
+  maskOwners_.clear();
+  WalkDrawTree(
+      *scene.Root(),
+      [this](const Node& node, float alpha) {
+        DrawNode(node, alpha);
+        return EnterMask(node);
+      },
+      [this](const Node& node) { LeaveMask(node); });
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!target_) SDL_RenderPresent(renderer_);
@@ -167,6 +194,30 @@ bool SdlRenderer::SavePng(const std::string& path) {
   return SaveRenderTargetPng(renderer_, path);
 }
 
+bool SdlRenderer::EnterMask(const Node& node) {
+  if (!HasRectMask(node)) return true;
+  const Rect world = node.Transform().WorldRect();
+  const Vec2 a = canvasToTarget_.Apply(world.Min());
+  const Vec2 b = canvasToTarget_.Apply(world.Max());
+  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  const SDL_Rect clip = Intersect(clipStack_.back(), {x0, y0, x1 - x0, y1 - y0});
+  if (clip.w <= 0 || clip.h <= 0) return false;  // nothing below can show
+  clipStack_.push_back(clip);
+  maskOwners_.push_back(&node);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  return true;
+}
+
+void SdlRenderer::LeaveMask(const Node& node) {
+  if (maskOwners_.empty() || maskOwners_.back() != &node) return;
+  maskOwners_.pop_back();
+  clipStack_.pop_back();
+  SDL_RenderSetClipRect(renderer_, &clipStack_.back());
+}
+
 void SdlRenderer::DrawNode(const Node& node, float groupAlpha) {
   ++stats_.nodesVisited;
   const Image* image = node.GetComponent<Image>();
@@ -181,12 +232,22 @@ void SdlRenderer::DrawNode(const Node& node, float groupAlpha) {
 
 void SdlRenderer::DrawImage(const Image& image, const Affine& localToTarget, float groupAlpha) {
   ++stats_.images;
-  Color color = image.color;
+  Color color = image.DrawColor();
   color.a *= groupAlpha;
   Rect rect = image.Transform().Rect();
   if (image.sprite.empty()) {
     rect.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
-    DrawColorRect(localToTarget, rect, image.cornerRadius, color);
+    if (image.HasOutline()) {
+      Color outline = image.DrawOutlineColor();
+      outline.a *= groupAlpha;
+      DrawOutlinedRect(localToTarget, rect, image.cornerRadius, image.outlineWidth, color, outline);
+    } else {
+      DrawColorRect(localToTarget, rect, image.cornerRadius, color);
+    }
+    return;
+  }
+  if (image.type == ImageType::Sliced) {
+    DrawSliced(image, localToTarget, rect, color);
     return;
   }
   DrawSprite(image, localToTarget, rect, color);
@@ -253,6 +314,120 @@ void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, f
                      indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
+                                   float outlineWidth, Color fill, Color outline) {
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  const float radius = std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+  const float width = std::min(outlineWidth, std::min(rect.width, rect.height) * 0.5f);
+  const Rect inner = Inset(rect, width);
+  const float innerRadius = std::max(0.0f, radius - width);
+  DrawColorRect(localToTarget, inner, innerRadius, fill);
+  if (outline.a <= 0.0f || width <= 0.0f) return;
+  // The ring between the two outlines, as one strip of quads.
+  const std::vector<Vec2> outer = RoundedOutline(rect, radius);
+  const std::vector<Vec2> hole = RoundedOutline(inner, innerRadius);
+  const SDL_Color tint = ToSdl(outline);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(outer.size() * 2);
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    const Vec2 a = localToTarget.Apply(outer[i]);
+    const Vec2 b = localToTarget.Apply(hole[i]);
+    vertices.push_back({{a.x, a.y}, tint, {0.0f, 0.0f}});
+    vertices.push_back({{b.x, b.y}, tint, {0.0f, 0.0f}});
+  }
+  std::vector<int> indices;
+  const int ring = static_cast<int>(outer.size());
+  indices.reserve(static_cast<std::size_t>(ring) * 6);
+  for (int i = 0; i < ring; ++i) {
+    const int next = (i + 1) % ring;
+    for (const int index : {2 * i, 2 * next, 2 * i + 1, 2 * i + 1, 2 * next, 2 * next + 1}) {
+      indices.push_back(index);
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect,
+                             Color color) {
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  const SpriteTexture natural = sprites_->NaturalSize(image.sprite);
+  const float pixelsPerUnit = localToTarget.ApplyVector({1.0f, 0.0f}).Length();
+  const float scale = std::max(0.0f, image.sliceScale);
+  SpriteTexture sprite;
+  if (natural.width > 0 && natural.height > 0) {
+    sprite = sprites_->Get(image.sprite, CeilPixels(static_cast<float>(natural.width) * pixelsPerUnit * scale),
+                           CeilPixels(static_cast<float>(natural.height) * pixelsPerUnit * scale));
+  }
+  if (!sprite.texture) {
+    ++stats_.missingSprites;
+    DrawColorRect(localToTarget, rect, 0.0f, kPlaceholderColor.WithAlpha(kPlaceholderColor.a * color.a));
+    return;
+  }
+  const SliceBorder& border = image.sliceBorder;
+  // Borders on the canvas, shrunk together where the rectangle is smaller than two of them.
+  float left = std::max(0.0f, border.left) * scale;
+  float right = std::max(0.0f, border.right) * scale;
+  float bottom = std::max(0.0f, border.bottom) * scale;
+  float top = std::max(0.0f, border.top) * scale;
+  if (left + right > rect.width) {
+    const float shrink = rect.width / (left + right);
+    left *= shrink;
+    right *= shrink;
+  }
+  if (bottom + top > rect.height) {
+    const float shrink = rect.height / (bottom + top);
+    bottom *= shrink;
+    top *= shrink;
+  }
+  // Borders in texture pixels (the texture may be larger than the sprite's own size).
+  const float toTextureX = static_cast<float>(sprite.width) / static_cast<float>(natural.width);
+  const float toTextureY = static_cast<float>(sprite.height) / static_cast<float>(natural.height);
+  auto texel = [](float value, int limit) {
+    return std::clamp(static_cast<int>(std::lround(value)), 0, limit);
+  };
+  const int sl = texel(std::max(0.0f, border.left) * toTextureX, sprite.width);
+  const int sr = texel(std::max(0.0f, border.right) * toTextureX, sprite.width - sl);
+  const int st = texel(std::max(0.0f, border.top) * toTextureY, sprite.height);
+  const int sb = texel(std::max(0.0f, border.bottom) * toTextureY, sprite.height - st);
+  const int sourceX[4] = {0, sl, sprite.width - sr, sprite.width};
+  const int sourceY[4] = {0, st, sprite.height - sb, sprite.height};  // texture rows run down
+  const float localX[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
+  const float localY[4] = {rect.y + rect.height, rect.y + rect.height - top, rect.y + bottom, rect.y};
+
+  const SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(sprite.texture, tint.a);
+  const TargetQuad whole = QuadFor(localToTarget, rect);
+  const bool upright = std::fabs(whole.angleDegrees) < 0.01f && !whole.mirrored;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                            sourceY[row + 1] - sourceY[row]};
+      const Rect cell{localX[column], localY[row + 1], localX[column + 1] - localX[column],
+                      localY[row] - localY[row + 1]};
+      if (source.w <= 0 || source.h <= 0 || cell.width <= 0.0f || cell.height <= 0.0f) continue;
+      if (upright) {
+        // Cells meet on whole pixels, so no seam opens between them.
+        const Vec2 topLeft = localToTarget.Apply({cell.x, cell.y + cell.height});
+        const Vec2 bottomRight = localToTarget.Apply({cell.x + cell.width, cell.y});
+        const int x0 = static_cast<int>(std::lround(topLeft.x));
+        const int y0 = static_cast<int>(std::lround(topLeft.y));
+        const SDL_Rect destination{x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0,
+                                   static_cast<int>(std::lround(bottomRight.y)) - y0};
+        if (destination.w > 0 && destination.h > 0) {
+          SDL_RenderCopy(renderer_, sprite.texture, &source, &destination);
+        }
+        continue;
+      }
+      const TargetQuad quad = QuadFor(localToTarget, cell);
+      const SDL_FRect destination = DestinationOf(quad);
+      SDL_RenderCopyExF(renderer_, sprite.texture, &source, &destination, quad.angleDegrees, nullptr,
+                        quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+  }
+}
+
 void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float groupAlpha) {
   const float pixelsPerUnitX = localToTarget.ApplyVector({1.0f, 0.0f}).Length();
   const float pixelsPerUnitY = localToTarget.ApplyVector({0.0f, 1.0f}).Length();
@@ -266,12 +441,18 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   request.bold = text.bold;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width * pixelsPerUnitX)) : 0;
   request.align = text.horizontalAlign;
+  if (text.HasOutline()) {
+    request.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelsPerUnitY)));
+    request.outlineColor = text.outlineColor;
+  }
   const TextTexture texture = texts_->Get(request);
   if (!texture.texture) return;
   ++stats_.texts;
 
-  const float width = static_cast<float>(texture.width) / pixelsPerUnitX;
-  const float height = static_cast<float>(texture.height) / pixelsPerUnitY;
+  // Laid out by the glyphs alone; an outline grows the box by its width on every side.
+  const float outline = static_cast<float>(request.outlinePixels);
+  const float width = (static_cast<float>(texture.width) - 2.0f * outline) / pixelsPerUnitX;
+  const float height = (static_cast<float>(texture.height) - 2.0f * outline) / pixelsPerUnitY;
   Rect box{rect.x, rect.y, width, height};
   switch (text.horizontalAlign) {
     case HorizontalAlign::Left: break;
@@ -283,12 +464,34 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
     case VerticalAlign::Middle: box.y = rect.y + (rect.height - height) * 0.5f; break;
     case VerticalAlign::Bottom: break;
   }
-  const TargetQuad quad = QuadFor(localToTarget, box);
-  const SDL_FRect destination = DestinationOf(quad);
-  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture.texture, ToByte(text.color.a * groupAlpha));
-  SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &destination, quad.angleDegrees, nullptr,
-                    quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const float outlineX = outline / pixelsPerUnitX;
+  const float outlineY = outline / pixelsPerUnitY;
+  box = {box.x - outlineX, box.y - outlineY, box.width + 2.0f * outlineX, box.height + 2.0f * outlineY};
+
+  auto copy = [this, &localToTarget](SDL_Texture* drawn, const Rect& where, float alpha) {
+    const TargetQuad quad = QuadFor(localToTarget, where);
+    const SDL_FRect destination = DestinationOf(quad);
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, ToByte(alpha));
+    SDL_RenderCopyExF(renderer_, drawn, nullptr, &destination, quad.angleDegrees, nullptr,
+                      quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  };
+  const float alpha = text.color.a * groupAlpha;
+  if (text.HasShadow()) {
+    TextRequest shadow = request;
+    shadow.color = text.shadowColor;
+    shadow.outlineColor = text.shadowColor.WithAlpha(1.0f);
+    // The texture above may be dropped by this lookup: fetch the text again afterwards.
+    const TextTexture shade = texts_->Get(shadow);
+    if (shade.texture) {
+      const Rect moved{box.x + text.shadowOffset.x, box.y + text.shadowOffset.y, box.width, box.height};
+      copy(shade.texture, moved, alpha * text.shadowColor.a);
+    }
+    const TextTexture again = texts_->Get(request);
+    if (again.texture) copy(again.texture, box, alpha);
+    return;
+  }
+  copy(texture.texture, box, alpha);
 }
 
 void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha) {

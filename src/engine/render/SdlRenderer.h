@@ -1,5 +1,7 @@
-// Draws the scene with SDL2's renderer, in tree order: Image (sprite or colour rectangle, tinted,
-// faded by the canvas groups above, partly filled, rotated), Text and ParticleEmitter particles.
+// Draws the scene with SDL2's renderer, in tree order: Image (sprite, stretched or nine-sliced, or
+// colour rectangle, rounded and outlined; tinted, faded by the canvas groups above, partly filled,
+// rotated), Text (with outline and drop shadow) and ParticleEmitter particles. A RectMask clips
+// its node's subtree to the node's rectangle.
 // The canvas is letterboxed into the output (bars on the sides that do not fit).
 //
 // Two outputs: a window's renderer (presented after each frame), or an offscreen target texture
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderStats.h"
@@ -61,9 +64,15 @@ class SdlRenderer final : public Renderer {
               int width, int height);
 
   void DrawNode(const Node& node, float groupAlpha);
+  // Clip to the node's mask when it has one; false when nothing below it can show.
+  bool EnterMask(const Node& node);
+  void LeaveMask(const Node& node);
   void DrawImage(const Image& image, const Affine& localToTarget, float groupAlpha);
   void DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
+  void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
+  void DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
+                        float outlineWidth, Color fill, Color outline);
   void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);
   void DrawParticles(const ParticleEmitter& emitter, float groupAlpha);
 
@@ -78,6 +87,8 @@ class SdlRenderer final : public Renderer {
   Letterbox letterbox_;
   Affine canvasToTarget_;
   RenderStats stats_;
+  std::vector<SDL_Rect> clipStack_;      // target pixels; the first is the canvas viewport
+  std::vector<const Node*> maskOwners_;  // the masked nodes whose clips are on the stack
   bool imageLibraryReady_ = false;
 };
 

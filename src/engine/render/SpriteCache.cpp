@@ -83,15 +83,22 @@ SpriteTexture SpriteCache::Get(const std::string& path, int pixelWidth, int pixe
   return {entry->texture.get(), entry->width, entry->height};
 }
 
+SpriteTexture SpriteCache::NaturalSize(const std::string& path) {
+  if (path.empty() || missing_.contains(path)) return {};
+  auto found = natural_.find(path);
+  if (found == natural_.end()) {
+    // The natural size: an SVG at its own size, a PNG as it is.
+    SurfacePtr surface = LoadSurface(path, 0, 0);
+    if (!surface) return {};
+    found = natural_.emplace(path, std::make_pair(surface->w, surface->h)).first;
+  }
+  return {nullptr, found->second.first, found->second.second};
+}
+
 float SpriteCache::AspectRatio(const std::string& path) {
-  if (path.empty() || missing_.contains(path)) return 0.0f;
-  if (auto found = aspect_.find(path); found != aspect_.end()) return found->second;
-  // The natural size: an SVG at its own size, a PNG as it is.
-  SurfacePtr surface = LoadSurface(path, 0, 0);
-  if (!surface) return 0.0f;
-  const float aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-  aspect_.emplace(path, aspect);
-  return aspect;
+  const SpriteTexture natural = NaturalSize(path);
+  if (natural.width <= 0 || natural.height <= 0) return 0.0f;
+  return static_cast<float>(natural.width) / static_cast<float>(natural.height);
 }
 
 }  // namespace engine

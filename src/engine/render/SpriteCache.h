@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/LruCache.h"
 #include "engine/render/SdlHandles.h"
@@ -36,6 +37,8 @@ class SpriteCache {
   SpriteTexture Get(const std::string& path, int pixelWidth, int pixelHeight);
   // The sprite's own width / height, for keeping its aspect; 0 when missing.
   float AspectRatio(const std::string& path);
+  // The sprite's own size in pixels (an SVG's document size); 0 x 0 when missing.
+  SpriteTexture NaturalSize(const std::string& path);
   bool IsMissing(const std::string& path) const { return missing_.contains(path); }
 
   std::size_t TextureCount() const { return textures_.Size(); }
@@ -56,7 +59,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::filesystem::path contentRoot_;
   LruCache<Key, Entry> textures_;
-  std::map<std::string, float> aspect_;
+  std::map<std::string, std::pair<int, int>> natural_;
   std::set<std::string> missing_;
 };
 

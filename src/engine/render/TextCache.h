@@ -1,7 +1,9 @@
 // Text textures for one SDL renderer: UTF-8 text rasterised with SDL_ttf in DejaVu Sans (regular
 // or bold) at a pixel size, in a colour, one line per '\n' or wrapped at a width, lines aligned
-// left, centre or right. Cached per (text, size, colour, bold, wrap width, alignment); the alpha
-// is applied when drawing so that fading text reuses its texture.
+// left, centre or right, optionally ringed by an outline of a few pixels in another colour (the
+// texture then grows by the outline on every side). Cached per (text, size, colour, bold, wrap
+// width, alignment, outline); the text's alpha is applied when drawing so that fading text
+// reuses its texture.
 #pragma once
 
 #include <SDL.h>
@@ -37,11 +39,14 @@ struct TextRequest {
   bool bold = false;
   int wrapWidth = 0;  // pixels; 0: break only at '\n'
   HorizontalAlign align = HorizontalAlign::Center;
+  int outlinePixels = 0;  // 0: no outline
+  Color outlineColor = Color::Black();
 };
 
 class TextCache {
  public:
   static constexpr int kMaxPixelSize = 512;
+  static constexpr int kMaxOutlinePixels = 32;
   static constexpr std::size_t kDefaultCapacity = 512;
 
   TextCache(SDL_Renderer* renderer, FontFiles fonts = {}, std::size_t capacity = kDefaultCapacity);
@@ -56,7 +61,7 @@ class TextCache {
   bool FontsAvailable() const { return ttfReady_; }
 
  private:
-  using Key = std::tuple<std::string, int, std::uint32_t, bool, int, int>;
+  using Key = std::tuple<std::string, int, std::uint32_t, bool, int, int, int, std::uint32_t>;
   struct Entry {
     TexturePtr texture;
     int width = 0;
