@@ -1,5 +1,7 @@
 #include "engine/render/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -64,22 +66,84 @@ bool SdlWindow::PumpEvents() {
   return open_;
 }
 
-void SdlWindow::SetPauseState(bool minimized, bool focused) {
+void SdlWindow::SetPauseState(bool minimized, bool backgrounded) {
   const bool wasPaused = IsPaused();
   minimized_ = minimized;
-  focused_ = focused;
+  backgrounded_ = backgrounded;
   if (wasPaused != IsPaused() && handlers_.pauseChanged) handlers_.pauseChanged(IsPaused());
+}
+
+void SdlWindow::SetFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  if (handlers_.focusChanged) handlers_.focusChanged(focused);
+}
+
+void SdlWindow::ToggleFullscreen() {
+  const Uint32 mode = IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_.get(), mode) != 0) {
+    Log::Warning(std::string("[Window] Cannot change the fullscreen mode: ") + SDL_GetError());
+    return;
+  }
+  UpdateLetterbox();
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlWindow::SetIcon(const std::filesystem::path& imageFile) {
+  SurfacePtr icon;
+  if (SDL_RWops* stream = SDL_RWFromFile(imageFile.string().c_str(), "rb")) {
+    icon.reset(imageFile.extension() == ".svg" ? IMG_LoadSizedSVG_RW(stream, kIconSize, kIconSize)
+                                                : IMG_Load_RW(stream, 0));
+    SDL_RWclose(stream);
+  }
+  if (!icon) {
+    Log::Warning("[Window] Cannot read the window icon " + imageFile.string() + ": " + IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
+}
+
+Key SdlWindow::KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+  }
+  if (code >= SDLK_F1 && code <= SDLK_F12) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  }
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    default: return Key::Unknown;
+  }
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: UpdateLetterbox(); break;
-    case SDL_WINDOWEVENT_MINIMIZED: SetPauseState(true, focused_); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetPauseState(true, backgrounded_); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetPauseState(false, focused_); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetPauseState(minimized_, false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseState(minimized_, true); break;
+    case SDL_WINDOWEVENT_MAXIMIZED: SetPauseState(false, backgrounded_); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
     default: break;
   }
 }
@@ -94,6 +158,17 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
       HandleWindowEvent(event.window);
       break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPauseState(minimized_, true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPauseState(minimized_, false); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat != 0) break;  // a held key, repeated by the system
+      const Key key = KeyOf(event.key.keysym.sym);
+      if (key == Key::Unknown) break;
+      const auto& handler = event.type == SDL_KEYDOWN ? handlers_.keyDown : handlers_.keyUp;
+      if (handler) handler(key);
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       pointers_.mouseDown = true;

@@ -1,9 +1,12 @@
-// The SDL window: portrait, 540 x 960 by default, resizable (the canvas keeps its aspect inside),
-// with a vsync'd renderer (hardware when available, software otherwise).
+// The SDL window: portrait, 540 x 960 by default, resizable (the canvas keeps its aspect inside,
+// letterboxed), titled "Starspin", with a vsync'd renderer (hardware when available, software
+// otherwise). Mouse and touch drive the same pointer path; F11 is the app's to bind to
+// ToggleFullscreen. Only minimising pauses (see Window.h).
 #pragma once
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,10 +34,22 @@ class SdlWindow final : public Window {
 
   void SetHandlers(WindowHandlers handlers) override { handlers_ = std::move(handlers); }
   bool PumpEvents() override;
-  bool IsPaused() const override { return minimized_ || !focused_; }
+  bool IsPaused() const override { return minimized_ || backgrounded_; }
+  bool IsFocused() const { return focused_; }
 
   // Handles one event (PumpEvents calls this for each); false when it asks to close.
   bool HandleEvent(const SDL_Event& event);
+
+  // Between a window and the whole screen (the desktop's resolution; the canvas is letterboxed).
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+  // The window icon from an image file (SVG is rasterised at kIconSize); false (logged) when it
+  // cannot be read.
+  static constexpr int kIconSize = 256;
+  bool SetIcon(const std::filesystem::path& imageFile);
+
+  // The key of an SDL key code; Key::Unknown for keys the game does not name.
+  static Key KeyOf(SDL_Keycode code);
 
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   SDL_Window* Handle() const { return window_.get(); }
@@ -43,7 +58,8 @@ class SdlWindow final : public Window {
   SdlWindow(WindowPtr window, SdlRendererPtr renderer, Vec2 canvasSize);
   void UpdateLetterbox();
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  void SetPauseState(bool minimized, bool focused);
+  void SetPauseState(bool minimized, bool backgrounded);
+  void SetFocus(bool focused);
 
   WindowPtr window_;
   SdlRendererPtr renderer_;
@@ -51,6 +67,7 @@ class SdlWindow final : public Window {
   PointerTracker pointers_;
   WindowHandlers handlers_;
   bool minimized_ = false;
+  bool backgrounded_ = false;  // the system sent the app to the background
   bool focused_ = true;
   bool open_ = true;
 };

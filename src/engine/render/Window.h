@@ -1,10 +1,13 @@
 // A desktop window showing the canvas letterboxed. Each frame the app pumps its events: mouse and
-// touch become pointer events in canvas coordinates, closing it ends the run, and minimising or
-// losing focus pauses (restoring and regaining focus resumes).
+// touch become pointer events in canvas coordinates, keys become key events (the system's repeats
+// of a held key are dropped), closing it ends the run, and minimising (or the system sending the
+// app to the background) pauses; restoring resumes. Losing focus is not a pause: a desktop player
+// clicks between windows all the time.
 #pragma once
 
 #include <functional>
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -14,8 +17,13 @@ struct WindowHandlers {
   std::function<void(int id, Vec2 canvasPos)> pointerDown;
   std::function<void(int id, Vec2 canvasPos)> pointerMove;
   std::function<void(int id, Vec2 canvasPos)> pointerUp;
-  // Called when the paused state changes (minimised or unfocused: paused).
+  // Called when the paused state changes (minimised: paused).
   std::function<void(bool paused)> pauseChanged;
+  // A key pressed (once per press) and released.
+  std::function<void(Key key)> keyDown;
+  std::function<void(Key key)> keyUp;
+  // Keyboard focus gained or lost (held keys and pointers are best let go when it is lost).
+  std::function<void(bool focused)> focusChanged;
 };
 
 class Window {

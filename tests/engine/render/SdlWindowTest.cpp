@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ class SdlWindowEvents : public ::testing::Test {
     handlers.pointerMove = [this](int id, Vec2 p) { events.push_back({"move", id, p}); };
     handlers.pointerUp = [this](int id, Vec2 p) { events.push_back({"up", id, p}); };
     handlers.pauseChanged = [this](bool paused) { pauses.push_back(paused); };
+    handlers.keyDown = [this](Key key) { keys.push_back("down:" + std::string(KeyName(key))); };
+    handlers.keyUp = [this](Key key) { keys.push_back("up:" + std::string(KeyName(key))); };
+    handlers.focusChanged = [this](bool focused) { focus.push_back(focused); };
     window->SetHandlers(std::move(handlers));
   }
 
@@ -51,6 +57,13 @@ class SdlWindowEvents : public ::testing::Test {
     event.tfinger.y = y;
     return event;
   }
+  static SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+  }
   static SDL_Event WindowEvent(Uint8 kind) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -61,25 +74,32 @@ class SdlWindowEvents : public ::testing::Test {
   std::unique_ptr<SdlWindow> window;
   std::vector<Recorded> events;
   std::vector<bool> pauses;
+  std::vector<std::string> keys;
+  std::vector<bool> focus;
 };
 
 TEST_F(SdlWindowEvents, MouseDragBecomesPointerEventsInCanvasCoordinates) {
   // The default 540 x 960 window shows the canvas at half size.
-  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 10, 10));  // not pressed: ignored
+  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 10, 10));  // not pressed: a hover move
   window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
   window->HandleEvent(Mouse(SDL_MOUSEMOTION, 0, 0));
   window->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 540, 960));
   window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // from touch: ignored
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].kind, "down");
-  EXPECT_EQ(events[0].id, 0);
-  EXPECT_FLOAT_EQ(events[0].position.x, 540.0f);
-  EXPECT_FLOAT_EQ(events[0].position.y, 960.0f);
-  EXPECT_EQ(events[1].kind, "move");
-  EXPECT_FLOAT_EQ(events[1].position.y, 1920.0f);
-  EXPECT_EQ(events[2].kind, "up");
-  EXPECT_FLOAT_EQ(events[2].position.x, 1080.0f);
-  EXPECT_FLOAT_EQ(events[2].position.y, 0.0f);
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE));  // the hover ends
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].kind, "move");
+  EXPECT_FLOAT_EQ(events[0].position.x, 20.0f);
+  EXPECT_EQ(events[1].kind, "down");
+  EXPECT_EQ(events[1].id, 0);
+  EXPECT_FLOAT_EQ(events[1].position.x, 540.0f);
+  EXPECT_FLOAT_EQ(events[1].position.y, 960.0f);
+  EXPECT_EQ(events[2].kind, "move");
+  EXPECT_FLOAT_EQ(events[2].position.y, 1920.0f);
+  EXPECT_EQ(events[3].kind, "up");
+  EXPECT_FLOAT_EQ(events[3].position.x, 1080.0f);
+  EXPECT_FLOAT_EQ(events[3].position.y, 0.0f);
+  EXPECT_EQ(events[4].kind, "move");
+  EXPECT_FALSE(std::isfinite(events[4].position.x));
 }
 
 TEST_F(SdlWindowEvents, FingersAreSeparatePointers) {
@@ -99,14 +119,62 @@ TEST_F(SdlWindowEvents, FingersAreSeparatePointers) {
   EXPECT_EQ(events[3].id, 1);
 }
 
-TEST_F(SdlWindowEvents, MinimiseAndFocusPauseOnceAndResumeWhenBothAreBack) {
+// Clicking over to another window and back is not leaving the game: no pause, so no interstitial
+// and no coin catch-up on every click back. Minimising or being sent to the background is.
+TEST_F(SdlWindowEvents, OnlyMinimisingOrTheBackgroundPauses) {
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(window->IsPaused());
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(pauses.empty());
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_TRUE(window->IsPaused());
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
-  EXPECT_TRUE(window->IsPaused()) << "still unfocused";
+  EXPECT_FALSE(window->IsPaused()) << "restored, even before the focus is back";
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  EXPECT_FALSE(window->IsPaused());
-  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  window->HandleEvent(background);
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_TRUE(window->IsPaused()) << "still in the background";
+  SDL_Event foreground{};
+  foreground.type = SDL_APP_DIDENTERFOREGROUND;
+  window->HandleEvent(foreground);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(SdlWindowEvents, KeysArriveOncePerPress) {
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_SPACE));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_SPACE, 1));  // the system repeating it
+  window->HandleEvent(KeyEvent(SDL_KEYUP, SDLK_SPACE));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_F11));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_q));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_7));
+  window->HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK));  // not a key the game names
+  EXPECT_EQ(keys, (std::vector<std::string>{"down:space", "up:space", "down:f11", "down:escape",
+                                            "down:enter", "down:q", "down:7"}));
+}
+
+TEST_F(SdlWindowEvents, TakesItsIconFromTheArt) {
+  const char* content = std::getenv("STARSPIN_CONTENT_DIR");
+  const std::filesystem::path folder =
+      content ? std::filesystem::path(content) : std::filesystem::path(__FILE__).parent_path() / "../../../content";
+  EXPECT_TRUE(window->SetIcon(folder / "art" / "ui" / "app_icon.svg"));
+  EXPECT_FALSE(window->SetIcon(folder / "art" / "ui" / "no_such_icon.svg"));
+}
+
+TEST_F(SdlWindowEvents, FullscreenTogglesBackAndForth) {
+  ASSERT_FALSE(window->IsFullscreen());
+  window->ToggleFullscreen();
+  if (!window->IsFullscreen()) GTEST_SKIP() << "this video driver has no fullscreen";
+  window->ToggleFullscreen();
+  EXPECT_FALSE(window->IsFullscreen());
 }
 
 TEST_F(SdlWindowEvents, CloseAndQuitEndTheRun) {
