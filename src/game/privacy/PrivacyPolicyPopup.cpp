@@ -1,0 +1,100 @@
+#include "game/privacy/PrivacyPolicyPopup.h"
+
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Text.h"
+#include "game/core/ManagerHandler.h"
+#include "game/privacy/PrivacyPolicyPopupView.h"
+#include "game/ui/ButtonExtension.h"
+#include "game/ui/StringExtension.h"
+
+namespace game {
+
+PrivacyPolicyPopup::PrivacyPolicyPopup(engine::CanvasGroup* canvasGroup, engine::Text* deviceIdText,
+                                       engine::Node* panel, Buttons buttons)
+    : canvasGroup(canvasGroup), deviceIdText(deviceIdText), panel_(panel), buttons_(buttons) {}
+
+void PrivacyPolicyPopup::Awake() {
+  ButtonExtension::SetListener(buttons_.close, [this] { Close(); });
+  ButtonExtension::SetListener(buttons_.accept, [this] { Accept(); });
+  ButtonExtension::SetListener(buttons_.copyDeviceId, [this] { CopyDeviceId(); });
+  ButtonExtension::SetListener(buttons_.privacyPolicy, [this] { OpenPrivacyPolicy(); });
+  ButtonExtension::SetListener(buttons_.termsAndConditions, [this] { OpenTermsAndConditions(); });
+  ButtonExtension::SetListener(buttons_.responsiblePlay, [this] { OpenResponsiblePlay(); });
+  shown_ = true;
+  Close();
+}
+
+void PrivacyPolicyPopup::Init(std::function<void()> acceptCallback) {
+  ManagerHandler* registry = ManagerHandler::Instance();
+  policyManager = registry ? registry->PrivacyPolicyManager() : nullptr;
+  this->acceptCallback = std::move(acceptCallback);
+}
+
+IPrivacyPolicyManager* PrivacyPolicyPopup::PolicyManager() {
+  if (!policyManager) {
+    ManagerHandler* registry = ManagerHandler::Instance();
+    policyManager = registry ? registry->PrivacyPolicyManager() : nullptr;
+  }
+  if (!policyManager) engine::Log::Warning("[PrivacyPolicyPopup] No privacy manager in the registry");
+  return policyManager;
+}
+
+void PrivacyPolicyPopup::ShowPrivacyPolicy() {
+  IPrivacyPolicyManager* manager = PolicyManager();
+  if (deviceIdText) deviceIdText->SetText("Device ID: " + (manager ? manager->DeviceId() : std::string()));
+  if (canvasGroup) {
+    canvasGroup->interactable = true;
+    canvasGroup->blocksRaycasts = true;
+  }
+  shown_ = true;
+  PlayPrivacyPopupAppear(canvasGroup, panel_);
+  if (manager) manager->PolicyShown();
+}
+
+void PrivacyPolicyPopup::Close() {
+  if (!shown_) return;
+  shown_ = false;
+  if (!canvasGroup) return;
+  KillPrivacyPopupAppear(canvasGroup, panel_);
+  canvasGroup->alpha = 0.0f;
+  canvasGroup->interactable = false;
+  canvasGroup->blocksRaycasts = false;
+}
+
+bool PrivacyPolicyPopup::HandleEscape() {
+  if (!shown_) return false;
+  Close();
+  return true;
+}
+
+void PrivacyPolicyPopup::CopyDeviceId() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) StringExtension::CopyToClipboard(manager->DeviceId());
+}
+
+void PrivacyPolicyPopup::OpenPrivacyPolicy() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) manager->OpenPrivacyPolicy();
+}
+
+void PrivacyPolicyPopup::OpenTermsAndConditions() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) manager->OpenTermsAndConditions();
+}
+
+void PrivacyPolicyPopup::OpenResponsiblePlay() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) manager->OpenResponsiblePlay();
+}
+
+void PrivacyPolicyPopup::Accept() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) manager->AcceptPolicy();
+  Close();
+  if (acceptCallback) acceptCallback();
+}
+
+void PrivacyPolicyPopup::Unaccept() {
+  if (IPrivacyPolicyManager* manager = PolicyManager()) manager->UnacceptPolicy();
+}
+
+}  // namespace game
