@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectMask.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -59,8 +61,7 @@ std::shared_ptr<Node> Reachable(const std::weak_ptr<Node>& target) {
 }
 
 template <class Interface, class Call>
-void Dispatch(const std::weak_ptr<Node>& target, const char* eventName, Call&& call) {
-  auto node = Reachable(target);
+void DispatchTo(const std::shared_ptr<Node>& node, const char* eventName, Call&& call) {
   if (!node) return;
   for (Component* component : node->Components()) {
     if (!component->IsActiveAndEnabled()) continue;
@@ -75,8 +76,21 @@ void Dispatch(const std::weak_ptr<Node>& target, const char* eventName, Call&& c
   }
 }
 
+template <class Interface, class Call>
+void Dispatch(const std::weak_ptr<Node>& target, const char* eventName, Call&& call) {
+  DispatchTo<Interface>(Reachable(target), eventName, call);
+}
+
+bool Contains(const std::vector<std::weak_ptr<Node>>& nodes, const Node* node) {
+  for (const auto& weak : nodes) {
+    if (weak.lock().get() == node) return true;
+  }
+  return false;
+}
+
 Node* HitRecursive(Node& node, Vec2 point) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+  if (HasRectMask(node) && !node.Transform().ContainsWorldPoint(point)) return nullptr;
   for (std::size_t i = node.ChildCount(); i-- > 0;) {
     if (Node* child = node.Child(i)) {
       if (Node* hit = HitRecursive(*child, point)) return hit;
@@ -95,7 +109,87 @@ Node* HitRecursive(Node& node, Vec2 point) {
 
 }  // namespace
 
-InputRouter::InputRouter(Scene& scene) : scene_(scene) {}
+InputRouter::InputRouter(Scene& scene) : scene_(scene) {
+  tickerId_ = scene_.GetScheduler().AddTicker(tick_order::kLateUpdate + 1,
+                                              [this](const FrameInfo&) { RefreshHover(); });
+}
+
+InputRouter::~InputRouter() { scene_.GetScheduler().RemoveTicker(tickerId_); }
+
+Node* InputRouter::HoveredNode(int id) const {
+  auto it = hovers_.find(id);
+  if (it == hovers_.end()) return nullptr;
+  auto node = it->second.hit.lock();
+  return node && !node->IsDestroyed() ? node.get() : nullptr;
+}
+
+void InputRouter::UpdateHover(int id, Vec2 canvasPos, bool create) {
+  auto it = hovers_.find(id);
+  if (it == hovers_.end()) {
+    if (!create || !std::isfinite(canvasPos.x) || !std::isfinite(canvasPos.y)) return;
+    it = hovers_.emplace(id, Hover{}).first;
+  }
+  const bool leaving = !std::isfinite(canvasPos.x) || !std::isfinite(canvasPos.y);
+  Node* hit = leaving ? nullptr : HitTest(canvasPos);
+  std::vector<std::weak_ptr<Node>> chain;
+  for (Node* node = hit; node; node = node->Parent()) chain.push_back(node->Weak());
+  Node* buttonNode = nullptr;
+  if (Node* clickNode = NearestUp(hit, TakesClicks)) {
+    if (clickNode->GetComponent<Button>()) buttonNode = clickNode;
+  }
+
+  Hover previous = std::move(it->second);
+  if (leaving) {
+    hovers_.erase(it);
+  } else {
+    it->second = Hover{canvasPos, WeakOf(hit), chain, WeakOf(buttonNode)};
+  }
+
+  PointerEventData data;
+  data.pointerId = id;
+  data.position = canvasPos;
+  data.hitNode = hit;
+  // Handlers may change the tree: work from the lists taken above.
+  for (const auto& weak : previous.entered) {
+    auto node = weak.lock();
+    if (!node || Contains(chain, node.get())) continue;
+    DispatchTo<IPointerExitHandler>(node, "OnPointerExit",
+                                    [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+  }
+  for (auto weak = chain.rbegin(); weak != chain.rend(); ++weak) {
+    auto node = weak->lock();
+    if (!node || Contains(previous.entered, node.get())) continue;
+    Dispatch<IPointerEnterHandler>(node, "OnPointerEnter",
+                                   [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+  }
+  auto oldButton = previous.button.lock();
+  if (oldButton.get() != buttonNode) {
+    if (oldButton) {
+      if (auto* button = oldButton->GetComponent<Button>()) button->SetHovered(false);
+    }
+    if (buttonNode) {
+      if (auto* button = buttonNode->GetComponent<Button>()) button->SetHovered(true);
+    }
+  }
+}
+
+void InputRouter::RefreshHover() {
+  std::vector<std::pair<int, Vec2>> pointers;
+  for (const auto& [id, hover] : hovers_) pointers.emplace_back(id, hover.position);
+  for (const auto& [id, position] : pointers) UpdateHover(id, position, false);
+}
+
+void InputRouter::Scroll(Vec2 canvasPos, Vec2 delta) {
+  Node* hit = HitTest(canvasPos);
+  if (!hit) return;
+  PointerEventData data;
+  data.position = canvasPos;
+  data.pressPosition = canvasPos;
+  data.hitNode = hit;
+  data.scrollDelta = delta;
+  Dispatch<IScrollHandler>(WeakOf(NearestUp(hit, HasHandler<IScrollHandler>)), "OnScroll",
+                           [&data](IScrollHandler& h) { h.OnScroll(data); });
+}
 
 Node* InputRouter::HitTest(Vec2 canvasPos) const {
   if (!std::isfinite(canvasPos.x) || !std::isfinite(canvasPos.y)) return nullptr;
@@ -130,6 +224,7 @@ void InputRouter::ReleaseButton(const Gesture& gesture) {
 }
 
 void InputRouter::PointerDown(int id, Vec2 canvasPos) {
+  UpdateHover(id, canvasPos, false);
   if (auto previous = gestures_.find(id); previous != gestures_.end()) {
     Log::Warning("[InputRouter] Pointer " + std::to_string(id) +
                  " pressed again without a release; cancelling its previous press");
@@ -169,8 +264,9 @@ void InputRouter::PointerDown(int id, Vec2 canvasPos) {
 }
 
 void InputRouter::PointerMove(int id, Vec2 canvasPos) {
+  UpdateHover(id, canvasPos, !gestures_.contains(id));
   auto it = gestures_.find(id);
-  if (it == gestures_.end()) return;  // no hover events
+  if (it == gestures_.end()) return;
   if (PressedNodeGone(it->second)) {
     ReleaseButton(it->second);
     gestures_.erase(it);
@@ -213,6 +309,7 @@ void InputRouter::PointerUp(int id, Vec2 canvasPos) {
   gesture.data.position = canvasPos;
   gesture.data.hitNode = HitTest(canvasPos);
   EndGesture(gesture, true);
+  UpdateHover(id, canvasPos, false);
 }
 
 void InputRouter::CancelAll() {
@@ -225,6 +322,10 @@ void InputRouter::CancelAll() {
     }
     EndGesture(gesture, false);
   }
+  std::vector<int> hovering;
+  for (const auto& [id, hover] : hovers_) hovering.push_back(id);
+  const float away = std::numeric_limits<float>::quiet_NaN();
+  for (int id : hovering) UpdateHover(id, {away, away}, false);
 }
 
 void InputRouter::EndGesture(Gesture& gesture, bool allowClick) {

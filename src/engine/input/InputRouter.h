@@ -12,10 +12,20 @@
 // from the press turns the press into a drag when there is a drag handler (begin-drag, drag...,
 // end-drag on release, and no click). Handlers under a non-interactable canvas group get no
 // events (their nodes still block hits). A destroyed pressed node cancels the gesture quietly.
+// A RectMask hides the part of its subtree outside its rectangle from hits.
+//
+// Hover. A pointer that moves while not pressed (the mouse; a finger never does) hovers: the
+// nodes from the hit node up get PointerEnter/PointerExit as it moves, and the Button that would
+// take a click there is shown hovered (Button::SetHovered). The hover follows that pointer
+// through its presses, is re-tested every frame (a popup opening under a still mouse takes it
+// over), and ends with a move to a non-finite position (the pointer left the window) or
+// CancelAll. Scroll(pos, delta) sends the mouse wheel to the nearest IScrollHandler up from the
+// node under `pos`.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Math.h"
@@ -31,19 +41,30 @@ class InputRouter {
   static constexpr float kDefaultDragThreshold = 10.0f;
 
   explicit InputRouter(Scene& scene);
+  ~InputRouter();
+  InputRouter(const InputRouter&) = delete;
+  InputRouter& operator=(const InputRouter&) = delete;
 
   void PointerDown(int id, Vec2 canvasPos);
+  // With the pointer up: a hover move.
   void PointerMove(int id, Vec2 canvasPos);
   void PointerUp(int id, Vec2 canvasPos);
-  // Ends every gesture without a click (up and end-drag are still sent), e.g. when the window
-  // loses focus.
+  // Wheel steps at a canvas position (+y: away from the player, the content moves down).
+  void Scroll(Vec2 canvasPos, Vec2 delta);
+  // Ends every gesture without a click (up and end-drag are still sent) and every hover, e.g.
+  // when the window loses focus.
   void CancelAll();
+  // Re-tests every hovering pointer at its last position (the router does this each frame).
+  void RefreshHover();
 
   Node* HitTest(Vec2 canvasPos) const;
   void SetDragThreshold(float canvasPixels);
   float DragThreshold() const { return dragThreshold_; }
   bool IsPointerDown(int id) const;
   bool IsDragging(int id) const;
+  // The topmost raycast target under a hovering pointer; nullptr when it hovers nothing or is
+  // not hovering.
+  Node* HoveredNode(int id) const;
 
  private:
   struct Gesture {
@@ -61,9 +82,22 @@ class InputRouter {
   static bool PressedNodeGone(const Gesture& gesture);
   static void ReleaseButton(const Gesture& gesture);
 
+  struct Hover {
+    Vec2 position;
+    std::weak_ptr<Node> hit;
+    std::vector<std::weak_ptr<Node>> entered;  // the hit node up to the root
+    std::weak_ptr<Node> button;                // node of the Button shown hovered
+  };
+
+  // Moves a pointer's hover to `canvasPos` (creating it when `create`), sending exits and
+  // enters; a non-finite position ends it.
+  void UpdateHover(int id, Vec2 canvasPos, bool create);
+
   Scene& scene_;
   float dragThreshold_ = kDefaultDragThreshold;
   std::map<int, Gesture> gestures_;
+  std::map<int, Hover> hovers_;
+  int tickerId_ = 0;
 };
 
 }  // namespace engine

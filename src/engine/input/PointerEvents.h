@@ -17,6 +17,7 @@ struct PointerEventData {
   Node* pressedNode = nullptr;  // the node that took the press (nullptr when it is gone)
   Node* hitNode = nullptr;      // topmost raycast target under `position` (nullptr: none)
   bool dragging = false;
+  Vec2 scrollDelta;  // wheel steps of a scroll event: +y away from the player (up), +x right
 };
 
 class IPointerDownHandler {
@@ -55,7 +56,28 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& /*event*/) {}
 };
 
-// Every pointer event; override the ones needed.
+// Hover: a mouse moving without a press enters and exits the nodes under it (every node from the
+// hit node up to the root, outermost entered first, deepest exited first).
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& /*event*/) {}
+};
+
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& /*event*/) {}
+};
+
+// The mouse wheel over the node (the nearest handler from the hit node up gets it).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& /*event*/) {}
+};
+
+// Every press, click and drag event; override the ones needed.
 class IPointerHandler : public IPointerDownHandler,
                         public IPointerUpHandler,
                         public IPointerClickHandler,

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -72,17 +73,67 @@ Task<> Button::NextClick(CancellationToken ct) {
 void Button::SetPressed(bool pressed) {
   if (pressed_ == pressed) return;
   pressed_ = pressed;
-  if (!pressedFeedback) return;
-  RectTransform& transform = Transform();
-  if (pressed) {
-    scaleBeforePress_ = transform.localScale;
-    transform.localScale = scaleBeforePress_ * kPressedScale;
-  } else {
-    transform.localScale = scaleBeforePress_;
+  if (pressedFeedback) {
+    RectTransform& transform = Transform();
+    if (pressed) {
+      scaleBeforePress_ = transform.localScale;
+      transform.localScale = scaleBeforePress_ * pressedScale;
+    } else {
+      transform.localScale = scaleBeforePress_;
+    }
+  }
+  ApplyLook();
+}
+
+void Button::SetHovered(bool hovered) {
+  if (hovered_ == hovered) return;
+  hovered_ = hovered;
+  ApplyLook();
+}
+
+Button::State Button::CurrentState() const {
+  if (!IsInteractable()) return State::Disabled;
+  if (pressed_) return State::Pressed;
+  if (hovered_) return State::Hovered;
+  return State::Normal;
+}
+
+void Button::SetTargetGraphic(Image* image) {
+  if (Image* previous = TargetGraphic(); previous && previous != image) previous->tint = Color::White();
+  hasExplicitTarget_ = image != nullptr;
+  target_ = image;
+  targetNode_ = image ? image->GetNode()->Weak() : std::weak_ptr<Node>{};
+  ApplyLook();
+}
+
+Image* Button::TargetGraphic() const {
+  if (hasExplicitTarget_) {
+    auto node = targetNode_.lock();
+    return node && !node->IsDestroyed() ? target_ : nullptr;
+  }
+  return GetNode() ? GetNode()->GetComponent<Image>() : nullptr;
+}
+
+void Button::ApplyLook() {
+  if (!tintFeedback || !GetNode()) return;
+  Image* image = TargetGraphic();
+  if (!image) return;
+  switch (CurrentState()) {
+    case State::Normal: image->tint = colors.normal; break;
+    case State::Hovered: image->tint = colors.hovered; break;
+    case State::Pressed: image->tint = colors.pressed; break;
+    case State::Disabled: image->tint = colors.disabled; break;
   }
 }
 
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnEnable() { ApplyLook(); }
+
+void Button::LateUpdate(const FrameInfo& /*frame*/) { ApplyLook(); }
+
+void Button::OnDisable() {
+  SetPressed(false);
+  SetHovered(false);
+}
 
 void Button::OnDestroy() {
   auto waiting = std::move(pendingClicks_);

@@ -1,7 +1,15 @@
 // A clickable control. The input router calls Click() when a press is released over the button;
 // listeners run in the order they were added and may add or remove listeners or destroy the
-// button's node while being called (changes apply from the next click). While held, the node is
-// shown pressed (scaled by kPressedScale).
+// button's node while being called (changes apply from the next click).
+//
+// Looks. The router tells the button when it is pressed (SetPressed) and when a mouse hovers it
+// (SetHovered). The button then tints its target graphic (the Image on its own node unless
+// SetTargetGraphic names another) with the colour of its state, through Image::tint so the
+// designed colour stays: disabled (not interactable) before pressed before hovered before
+// normal. While held the node is also scaled by pressedScale. Both looks can be switched off
+// (tintFeedback, pressedFeedback) and the colours changed per button:
+//   button->colors.hovered = {1.15f, 1.15f, 1.15f, 1.0f};   // brighter on hover
+//   button->pressedScale = 0.9f;
 #pragma once
 
 #include <functional>
@@ -14,14 +22,30 @@
 
 namespace engine {
 
+class Image;
+
+// Tints of a button's states, multiplied into the target graphic's colour.
+struct ButtonColors {
+  Color normal = Color::White();
+  Color hovered{1.1f, 1.1f, 1.1f, 1.0f};
+  Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabled{0.55f, 0.55f, 0.6f, 0.8f};
+};
+
 class Button : public Component {
  public:
   using Listener = std::function<void()>;
   static constexpr float kPressedScale = 0.95f;
 
+  enum class State { Normal, Hovered, Pressed, Disabled };
+
   bool interactable = true;
   // Show the pressed scale while held.
   bool pressedFeedback = true;
+  float pressedScale = kPressedScale;
+  // Tint the target graphic by state.
+  bool tintFeedback = true;
+  ButtonColors colors;
 
   // Replaces every listener with `listener`.
   void SetListener(Listener listener);
@@ -40,10 +64,21 @@ class Button : public Component {
   // is destroyed first.
   Task<> NextClick(CancellationToken ct = {});
 
-  // Pressed feedback, driven by the input router.
+  // Pressed and hover feedback, driven by the input router.
   void SetPressed(bool pressed);
   bool IsPressed() const { return pressed_; }
+  void SetHovered(bool hovered);
+  bool IsHovered() const { return hovered_; }
+  State CurrentState() const;
 
+  // The image tinted by state; nullptr goes back to the Image on the button's node.
+  void SetTargetGraphic(Image* image);
+  Image* TargetGraphic() const;
+  // Puts the current state's tint on the target now (also done every frame).
+  void ApplyLook();
+
+  void OnEnable() override;
+  void LateUpdate(const FrameInfo& frame) override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -61,7 +96,11 @@ class Button : public Component {
   int nextListenerId_ = 1;
   std::vector<std::shared_ptr<PendingClick>> pendingClicks_;
   bool pressed_ = false;
+  bool hovered_ = false;
   Vec2 scaleBeforePress_{1.0f, 1.0f};
+  std::weak_ptr<Node> targetNode_;  // node of an explicit target graphic
+  Image* target_ = nullptr;
+  bool hasExplicitTarget_ = false;
 };
 
 }  // namespace engine
