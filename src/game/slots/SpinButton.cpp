@@ -1,0 +1,65 @@
+#include "game/slots/SpinButton.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "game/slots/HoldButton.h"
+#include "game/storage/UiSound.h"
+
+namespace game {
+
+void SpinButton::Init(std::function<void()> spinAction, std::function<void()> autoSpinAction,
+                      std::function<void()> stopAction) {
+  spinAction_ = std::move(spinAction);
+  autoSpinAction_ = std::move(autoSpinAction);
+  stopAction_ = std::move(stopAction);
+  stopButton_->SetListener([this] {
+    StopHandler();
+    OnRelease.Invoke();
+  });
+  holdButton_->Init(kHoldTimeMs, [this] { ClickHandler(); }, [this] { HoldHandler(); });
+  holdButton_->SetReleasedOverListener([] { OnRelease.Invoke(); });
+}
+
+void SpinButton::ClickHandler() {
+  PlayUiSound(SoundPlacementType::SpinButtonTap);
+  if (spinAction_) spinAction_();
+}
+
+void SpinButton::HoldHandler() {
+  if (autoSpinAction_) autoSpinAction_();
+}
+
+void SpinButton::StopHandler() {
+  PlayUiSound(SoundPlacementType::StopButtonTap);
+  if (stopAction_) stopAction_();
+}
+
+void SpinButton::SetSpin() {
+  holdButton_->GetNode()->SetActive(true);
+  stopButton_->GetNode()->SetActive(false);
+  currentState_ = ButtonState::Spin;
+  holdButton_->Interactable(true);
+  if (buttonText_) buttonText_->SetText("SPIN");
+}
+
+void SpinButton::SetAutoSpin() {
+  holdButton_->GetNode()->SetActive(false);
+  stopButton_->GetNode()->SetActive(true);
+  currentState_ = ButtonState::AutoSpin;
+  if (buttonText_) buttonText_->SetText("STOP");
+}
+
+void SpinButton::KeyPress() {
+  if (currentState_ == ButtonState::AutoSpin) {
+    stopButton_->Click();
+    return;
+  }
+  if (holdButton_->GetNode()->ActiveInHierarchy()) holdButton_->Press();
+}
+
+void SpinButton::KeyRelease() {
+  if (holdButton_->GetNode()->ActiveInHierarchy()) holdButton_->Release();
+}
+
+}  // namespace game
