@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/DemoScene.h"
+#include "app/ScriptSession.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/input/InputRouter.h"
@@ -19,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/scripting/SceneDump.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
@@ -35,6 +37,7 @@ constexpr const char* kTag = "[App] ";
 constexpr Uint32 kPausedFrameMillis = 50;
 // The longest a headless frame waits for work on another thread (fetches time out sooner).
 constexpr std::chrono::milliseconds kExternalWorkWait{10'000};
+constexpr const char* kWindowIcon = "art/ui/app_icon.svg";
 
 // Sets the current scheduler for its lifetime.
 class CurrentScheduler {
@@ -128,7 +131,41 @@ struct Session {
   engine::Scene scene{scheduler};
   engine::InputRouter input{scene};
   std::unique_ptr<game::GameSession> game;
+  std::unique_ptr<ScriptSession> script;  // --script; goes first
 };
+
+// Reads --script (when given) into the session; false with the exit code when it cannot.
+bool LoadScript(const AppOptions& options, Session& session, const std::filesystem::path& content,
+                int& exitCode) {
+  if (options.script.empty()) return true;
+  std::string error;
+  engine::Scene& scene = session.scene;
+  session.script = ScriptSession::Load(
+      options.script, scene, session.input,
+      [&scene, content](const std::filesystem::path& path) { return SaveScreenshot(scene, content, path.string()); },
+      error);
+  if (session.script) return true;
+  exitCode = ReportScriptError(error);
+  return false;
+}
+
+// With --frames the run lasts that many frames; otherwise a script runs to its end, and without
+// one a headless run is one frame and a window runs until it is closed.
+bool MoreFrames(const AppOptions& options, const Session& session, int frame) {
+  if (options.frames) return frame < *options.frames;
+  if (session.script) return !session.script->IsDone();
+  return !options.headless || frame < 1;
+}
+
+// The exit status of a finished run: the script's outcome, then --screenshot and --dump, which
+// are written even after a failed script (they show where it stopped).
+int FinishRun(const AppOptions& options, const Session& session, const std::filesystem::path& content) {
+  int code = session.script ? session.script->Finish() : kExitOk;
+  const bool shot = options.screenshot.empty() || SaveScreenshot(session.scene, content, options.screenshot);
+  const bool dumped = options.dump.empty() || engine::WriteSceneDump(session.scene, options.dump);
+  if (code == kExitOk && !(shot && dumped)) code = kExitFailure;
+  return code;
+}
 
 int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFolder,
                 const std::filesystem::path& content) {
@@ -136,11 +173,12 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
   Session session(clock, std::make_unique<engine::ManualTimeSource>(
                              std::chrono::system_clock::now(), &clock));
   session.audio = std::make_unique<engine::NullAudioDevice>(clock);
+  if (int code = kExitOk; !LoadScript(options, session, content, code)) return code;
   if (!session.Start(options, dataFolder, content)) return kExitFailure;
+  if (session.script) session.script->Start();
 
   engine::NullRenderer renderer;
-  const int frames = options.frames.value_or(1);
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; MoreFrames(options, session, frame); ++frame) {
     // Headless frames outrun real time; a reply from another thread (a fetch) lands before the
     // next frame, as it would within a few frames of a real loop.
     if (session.scheduler.ExternalWorkInFlight() > 0) {
@@ -149,10 +187,7 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
     session.scheduler.AdvanceFrames(1);
     renderer.Render(session.scene);
   }
-  if (!options.screenshot.empty() && !SaveScreenshot(session.scene, content, options.screenshot)) {
-    return kExitFailure;
-  }
-  return kExitOk;
+  return FinishRun(options, session, content);
 }
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFolder,
@@ -162,7 +197,9 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
   engine::RealClock clock;
   Session session(clock, std::make_unique<engine::RealTimeSource>());
   session.audio = std::make_unique<engine::SdlAudioDevice>(clock);
+  if (int code = kExitOk; !LoadScript(options, session, content, code)) return code;
   if (!session.Start(options, dataFolder, content)) return kExitFailure;
+  window->SetIcon(content / kWindowIcon);
 
   engine::SdlRendererSettings settings;
   settings.contentRoot = content;
@@ -173,22 +210,33 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
   handlers.pointerDown = [&input](int id, engine::Vec2 p) { input.PointerDown(id, p); };
   handlers.pointerMove = [&input](int id, engine::Vec2 p) { input.PointerMove(id, p); };
   handlers.pointerUp = [&input](int id, engine::Vec2 p) { input.PointerUp(id, p); };
+  engine::Keyboard& keys = session.scene.Keys();
+  handlers.keyDown = [&keys](engine::Key key) { keys.KeyDown(key); };
+  handlers.keyUp = [&keys](engine::Key key) { keys.KeyUp(key); };
+  // Nothing stays pressed or held while the player is in another window.
+  handlers.focusChanged = [&input, &keys](bool focused) {
+    if (focused) return;
+    input.CancelAll();
+    keys.ReleaseAll();
+  };
   handlers.pauseChanged = [&session](bool paused) {
     if (paused) session.input.CancelAll();
     session.lifecycle.NotifyPause(paused);
   };
   window->SetHandlers(std::move(handlers));
+  engine::SdlWindow* shown = window.get();
+  const engine::KeySubscription fullscreen = keys.OnKeyDown([shown](engine::Key key) {
+    if (key == engine::Key::F11) shown->ToggleFullscreen();
+  });
+  if (session.script) session.script->Start();
 
-  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+  for (int frame = 0; MoreFrames(options, session, frame); ++frame) {
     if (!window->PumpEvents()) break;
     session.scheduler.Tick();
     renderer.Render(session.scene);
     if (window->IsPaused()) SDL_Delay(kPausedFrameMillis);
   }
-  if (!options.screenshot.empty() && !SaveScreenshot(session.scene, content, options.screenshot)) {
-    return kExitFailure;
-  }
-  return kExitOk;
+  return FinishRun(options, session, content);
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ const std::vector<OptionSpec>& Options() {
        }},
       {"--screenshot", "FILE", "write a PNG of the last frame to FILE before exiting",
        [](AppOptions& o, std::string_view v) { o.screenshot = v; return RequireNonEmpty("--screenshot", v); }},
+      {"--script", "FILE", "run the input script FILE, then exit (unless --frames says otherwise); "
+       "its relative screenshot and dump files go to $STARSPIN_SCRIPT_OUTPUT, else the current folder",
+       [](AppOptions& o, std::string_view v) { o.script = v; return RequireNonEmpty("--script", v); }},
+      {"--dump", "FILE", "write the scene as JSON to FILE before exiting",
+       [](AppOptions& o, std::string_view v) { o.dump = v; return RequireNonEmpty("--dump", v); }},
       {"--seed", "N", "seed the shared random generator with N (replayable runs)",
        [](AppOptions& o, std::string_view v) {
          const auto n = ParseNumber<std::uint64_t>(v);

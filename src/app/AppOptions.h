@@ -16,6 +16,8 @@ struct AppOptions {
   bool headless = false;
   std::optional<int> frames;  // run this many frames, then exit
   std::string screenshot;     // PNG of the last frame
+  std::string script;         // input script to run against the scene, then exit
+  std::string dump;           // the scene as JSON after the last frame
   std::optional<std::uint64_t> seed;
   std::string remoteConfigUrl;  // empty: STARSPIN_REMOTE_CONFIG_URL, else no fetch
   std::optional<std::string> adsSettings;  // the ad network's behaviour; none: STARSPIN_ADS, else defaults
@@ -42,5 +44,6 @@ std::string Usage(std::string_view program = "starspin");
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitScript = 3;  // the input script could not be read or a command failed
 
 }  // namespace app

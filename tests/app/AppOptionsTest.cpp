@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(o.screenshot, "--headless");
                    EXPECT_FALSE(o.headless);
                  }},
+        GoodCase{"ScriptAndDump", {"--script", "tools/gallery/loading.script", "--dump=scene.json"},
+                 [](const AppOptions& o) {
+                   EXPECT_EQ(o.script, "tools/gallery/loading.script");
+                   EXPECT_EQ(o.dump, "scene.json");
+                 }},
         GoodCase{"Switches", {"--device-id", "-h"},
                  [](const AppOptions& o) {
                    EXPECT_TRUE(o.printDeviceId);
@@ -90,13 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"TrailingJunk", {"--seed", "12x"}, "'12x'"},
                       BadCase{"NegativeSeed", {"--seed", "-5"}, "'-5'"},
                       BadCase{"TooLarge", {"--frames", "99999999999"}, "'99999999999'"},
-                      BadCase{"SwitchWithValue", {"--headless=yes"}, "--headless takes no value"}),
+                      BadCase{"SwitchWithValue", {"--headless=yes"}, "--headless takes no value"},
+                      BadCase{"ScriptWithoutFile", {"--script"}, "--script needs FILE"},
+                      BadCase{"EmptyDump", {"--dump="}, "--dump needs a value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppUsage, ListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
   for (const char* line : {"--data-dir DIR", "--content DIR", "--headless", "--frames N",
-                           "--screenshot FILE", "--seed N", "--device-id", "--help"}) {
+                           "--screenshot FILE", "--script FILE", "--dump FILE", "--seed N", "--device-id",
+                           "--help"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
 }

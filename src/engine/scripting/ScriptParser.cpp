@@ -131,6 +131,13 @@ std::string ReadArguments(const Grammar& grammar, std::string_view rest,
 
 }  // namespace
 
+std::string ScriptError::Describe(std::string_view scriptName) const {
+  std::string result(scriptName);
+  if (line > 0) result += ":" + std::to_string(line);
+  if (!text.empty()) result += ": " + text;
+  return result + ": " + message;
+}
+
 std::optional<ScriptTarget> ParseScriptTarget(std::string_view text) {
   if (text.empty() || HasControlCharacter(text)) return std::nullopt;
   ScriptTarget target;
@@ -182,7 +189,7 @@ ParsedLine ParseScriptLine(std::string_view line, int number) {
   command.text = std::string(line);
   const std::string_view rest = line.substr(words[0].size());
   if (std::string error = ReadArguments(*grammar, rest, args, command); !error.empty()) {
-    result.error = std::string(grammar->name) + ": " + error;
+    result.error = std::move(error);
     return result;
   }
   result.command = std::move(command);
@@ -192,7 +199,7 @@ ParsedLine ParseScriptLine(std::string_view line, int number) {
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   if (text.size() > kMaxScriptBytes) {
-    script.error = ScriptError{0, "the script is " + std::to_string(text.size()) +
+    script.error = ScriptError{0, "", "the script is " + std::to_string(text.size()) +
                                       " bytes; the limit is " + std::to_string(kMaxScriptBytes)};
     return script;
   }
@@ -204,7 +211,7 @@ ParsedScript ParseScript(std::string_view text) {
     ++number;
     if (line.size() > kMaxScriptLineLength) {
       script.commands.clear();
-      script.error = ScriptError{number, "the line is " + std::to_string(line.size()) +
+      script.error = ScriptError{number, "", "the line is " + std::to_string(line.size()) +
                                              " characters long; the limit is " +
                                              std::to_string(kMaxScriptLineLength)};
       return script;
@@ -212,7 +219,9 @@ ParsedScript ParseScript(std::string_view text) {
     ParsedLine parsed = ParseScriptLine(line, number);
     if (!parsed.error.empty()) {
       script.commands.clear();
-      script.error = ScriptError{number, std::move(parsed.error)};
+      std::string_view text = line;
+      if (const auto hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
+      script.error = ScriptError{number, std::string(Trim(text)), std::move(parsed.error)};
       return script;
     }
     if (parsed.command) script.commands.push_back(std::move(*parsed.command));

@@ -63,8 +63,11 @@ struct ScriptCommand {
 };
 
 struct ScriptError {
-  int line = 0;  // 0: the script as a whole
+  int line = 0;      // 0: the script as a whole
+  std::string text;  // the line as written, without its comment (empty for a line over the limit)
   std::string message;
+  // "NAME:LINE: TEXT: MESSAGE", as much of it as applies.
+  std::string Describe(std::string_view scriptName) const;
 };
 
 struct ParsedScript {

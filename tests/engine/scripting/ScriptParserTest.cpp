@@ -134,6 +134,8 @@ TEST(ScriptParser, AScriptSkipsBlanksAndCommentsAndNamesTheFirstBadLine) {
   const ParsedScript bad = ParseScript("wait 1\nwait 2\nwiat 3\nbogus\n");
   ASSERT_FALSE(bad.Ok());
   EXPECT_EQ(bad.error->line, 3);
+  EXPECT_EQ(bad.error->Describe("s.script").rfind("s.script:3: wiat 3: unknown command 'wiat'", 0), 0u)
+      << bad.error->Describe("s.script");
   EXPECT_TRUE(bad.commands.empty()) << "nothing of a bad script runs";
 
   EXPECT_TRUE(ParseScript("").Ok());
