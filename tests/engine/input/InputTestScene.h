@@ -36,6 +36,20 @@ class EventLog : public engine::Component, public engine::IPointerHandler {
   std::string tag_;
 };
 
+// Presses at `from`, moves by `by` over `steps` frames, holds still for `holdFrames` frames and
+// releases: a slow drag when held, a fling when not.
+inline void HeldDrag(engine::InputSimulator& pointer, engine::Scheduler& frames, engine::Vec2 from,
+                     engine::Vec2 by, int steps, int holdFrames) {
+  pointer.Press(from);
+  frames.AdvanceFrames(1);
+  for (int i = 1; i <= steps; ++i) {
+    pointer.Move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+    frames.AdvanceFrames(1);
+  }
+  frames.AdvanceFrames(holdFrames);
+  pointer.Release(from + by);
+}
+
 struct InputScene {
   std::vector<std::string> journal;
   testing_support::ManualLoop loop;
