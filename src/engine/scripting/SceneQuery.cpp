@@ -70,4 +70,10 @@ Node* FindVisible(const Scene& scene, std::string_view name, int index) {
   return static_cast<std::size_t>(index) < found.size() ? found[static_cast<std::size_t>(index)] : nullptr;
 }
 
+std::optional<Vec2> VisibleCentre(const Scene& scene, std::string_view name, int index) {
+  const Node* node = FindVisible(scene, name, index);
+  if (!node) return std::nullopt;
+  return VisibleRect(*node)->Center();
+}
+
 }  // namespace engine

@@ -41,5 +41,9 @@ bool MatchesName(const Node& node, std::string_view name);
 std::vector<Node*> FindVisible(const Scene& scene, std::string_view name);
 // The index-th of them (0 first); nullptr when there are not that many.
 Node* FindVisible(const Scene& scene, std::string_view name, int index);
+// Where a click on the index-th visible match lands: the centre of its visible rectangle, in
+// canvas coordinates (y up); nothing when there is no such match. For screen tests:
+//   pointer.Click(*VisibleCentre(scene, "SpinButton"));
+std::optional<Vec2> VisibleCentre(const Scene& scene, std::string_view name, int index = 0);
 
 }  // namespace engine

@@ -158,8 +158,8 @@ std::string ScriptRunner::Resolve(const ScriptTarget& target, Vec2& canvasPoint)
     canvasPoint = FromScreen(point, canvas);
     return {};
   }
-  if (Node* node = FindVisible(scene_, target.name, target.index)) {
-    canvasPoint = VisibleRect(*node)->Center();
+  if (const auto centre = VisibleCentre(scene_, target.name, target.index)) {
+    canvasPoint = *centre;
     return {};
   }
   const std::size_t visible = FindVisible(scene_, target.name).size();

@@ -45,6 +45,11 @@ TEST_F(SceneQuery, TheVisibleRectangleIsTheOnCanvasPart) {
   EXPECT_FLOAT_EQ(screen.y, 0.0f);
   EXPECT_FLOAT_EQ(screen.width, 200.0f);
   EXPECT_FLOAT_EQ(screen.height, 100.0f);
+  // A click lands in the middle of what shows, not of the whole box.
+  const auto centre = VisibleCentre(scene, "Edge");
+  ASSERT_TRUE(centre);
+  EXPECT_EQ(ToScreen(*centre, scene.Canvas()), (Vec2{100, 50}));
+  EXPECT_FALSE(VisibleCentre(scene, "Edge", 1));
 }
 
 TEST_F(SceneQuery, FindsByNameOrComponentTypeCountingOnlyVisibleMatches) {
