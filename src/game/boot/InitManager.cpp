@@ -93,6 +93,7 @@ engine::Task<> InitManager::Boot(engine::CancellationToken ct) {
                                            managers->privacyPolicy.get());
   if (managers->selfExclusion->IsExcluded()) {
     engine::Log::Info("[InitManager] This device is self-excluded; the game stays closed");
+    refs_.notificationsManager->BlockReminders();
     refs_.uiController->SelfExcluded();
     finished_ = true;
     co_return;
@@ -110,7 +111,7 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
   PopupManager* popups = refs_.popupManager;
 
   refs_.popupManager->Init();                                                                   // 5
-  m.save = std::make_unique<SaveManager>(environment_.dataFolder);                               // 6
+  m.save = std::make_unique<SaveManager>(environment_.dataFolder, environment_.time);           // 6
   m.save->Init(&remoteConfig);
   m.ads = std::make_unique<AdsManager>(AdsManagerServices{environment_.services.ads,           // 7
                                                          environment_.services.analytics, environment_.time,

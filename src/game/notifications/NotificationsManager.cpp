@@ -84,8 +84,14 @@ void NotificationsManager::SetNotificationOn(bool isOn) {
   _saveManager->Save();
 }
 
+void NotificationsManager::BlockReminders() {
+  remindersBlocked_ = true;
+  if (_androidNotification) _androidNotification->CancelAllNotifications();
+  engine::Log::Info(std::string(kTag) + "Reminders are off: the game stays closed for this run");
+}
+
 void NotificationsManager::OnApplicationPause(bool pauseStatus) {
-  if (!pauseStatus || !isInit_ || !_androidNotification) return;
+  if (!pauseStatus || !isInit_ || remindersBlocked_ || !_androidNotification) return;
   _androidNotification->CancelAllNotifications();
   if (IsNotificationsOn()) ScheduleReminders();
 }

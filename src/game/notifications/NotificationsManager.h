@@ -2,7 +2,8 @@
 // each time the app goes to the background it schedules, while the player's switch is on and the
 // permission granted, up to three reminders: coins refilled (while the refill runs), absent a day
 // (always), chests waiting (a day and a half, while a chest stands on an unlocked cell). The first
-// start asks for the permission during loading; the settings switch asks again or toggles.
+// start asks for the permission during loading; the settings switch asks again or toggles. A
+// launch the self-exclusion gate closed reminds of nothing (BlockReminders).
 #pragma once
 
 #include <memory>
@@ -44,7 +45,11 @@ class NotificationsManager final : public engine::Component, public INotificatio
   // The app went to the background (true) or came back (false).
   void OnApplicationPause(bool pauseStatus);
 
+  // The game stays closed for this run: cancels every notification, and pauses schedule none.
+  void BlockReminders();
+
   bool IsInit() const { return isInit_; }
+  bool AreRemindersBlocked() const { return remindersBlocked_; }
 
  private:
   void AskForNotificationAuthorization(Callback callback);
@@ -60,6 +65,7 @@ class NotificationsManager final : public engine::Component, public INotificatio
   ICurrencyManager* _currencyManager = nullptr;
   IAdsManager* _adsManager = nullptr;
   bool isInit_ = false;
+  bool remindersBlocked_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for permission answers
 };
 

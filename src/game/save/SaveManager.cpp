@@ -1,7 +1,9 @@
 #include "game/save/SaveManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/platform/Log.h"
@@ -9,6 +11,7 @@
 #include "game/save/FirstPlayState.h"
 #include "game/save/GameSaveJson.h"
 #include "game/save/Rijndael.h"
+#include "game/save/UnreadableSaveCopies.h"
 
 namespace game {
 namespace {
@@ -16,30 +19,30 @@ namespace {
 void LogError(const std::string& message) { engine::Log::Error(SaveManager::kLogTag + message); }
 void LogInfo(const std::string& message) { engine::Log::Info(SaveManager::kLogTag + message); }
 
-// Nothing when the file is missing or cannot be read; an empty vector for a 0-byte file.
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    LogError("cannot open " + path.string());
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    LogError("cannot read " + path.string());
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 }  // namespace
+
+// What Load found at the save's path: no save (no file, or an empty one), a record, or a file that
+// is there but could not be read (`problem` says why; `logged` when the cipher has said so).
+struct SaveManager::SaveFileRead {
+  std::optional<GameSave> save;
+  std::string problem;
+  bool logged = false;
+};
 
 SaveManager::SaveManager(std::filesystem::path dataFolder)
     : SaveManager(std::move(dataFolder), std::make_unique<AtomicSaveFileWriter>()) {}
 
-SaveManager::SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveFileWriter> fileWriter)
-    : savePath_(SavePathIn(dataFolder)), fileWriter_(std::move(fileWriter)) {}
+SaveManager::SaveManager(std::filesystem::path dataFolder, const engine::TimeSource* time)
+    : SaveManager(std::move(dataFolder), std::make_unique<AtomicSaveFileWriter>(), time) {}
+
+SaveManager::SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveFileWriter> fileWriter,
+                         const engine::TimeSource* time)
+    : savePath_(SavePathIn(dataFolder)), fileWriter_(std::move(fileWriter)), time_(time) {
+  if (!time_) {
+    ownedTime_ = std::make_unique<engine::RealTimeSource>();
+    time_ = ownedTime_.get();
+  }
+}
 
 std::filesystem::path SaveManager::SavePathIn(const std::filesystem::path& dataFolder) {
   return dataFolder / kSaveFileName;
@@ -52,10 +55,19 @@ void SaveManager::Init(IRemoteConfigManager* remoteConfigManager) {
 
 engine::Task<> SaveManager::Load(engine::CancellationToken) {
   if (!_obfuscationSystem) _obfuscationSystem = std::make_unique<Rijndael>();
-  if (std::optional<GameSave> save = ReadSaveFile()) {
-    _currentSave = std::move(*save);
+  SaveFileRead read = ReadSaveFile();
+  if (read.save) {
+    _currentSave = std::move(*read.save);
   } else {
-    KeepUnreadableSave();
+    if (!read.problem.empty()) {
+      if (!read.logged) LogError("the save file cannot be read (" + read.problem + ")");
+      std::string copyError;
+      if (!KeepUnreadableSave(copyError)) {
+        savingDisabled_ = true;
+        LogError("the save at " + savePath_.string() + " can be neither read nor copied aside (" + copyError +
+                 "); this run does not save, so that it is not overwritten");
+      }
+    }
     _currentSave = GameSave{};
     SetUpFirstGamePlay(_currentSave);
     LogInfo("no readable save; starting a first play");
@@ -64,33 +76,46 @@ engine::Task<> SaveManager::Load(engine::CancellationToken) {
   co_return;
 }
 
-// A save that exists but cannot be read is about to be replaced by a first play; a copy stays
+// A save that is there but cannot be read is about to be replaced by a first play; a copy stays
 // beside it so that the player's progress can still be recovered by hand.
-void SaveManager::KeepUnreadableSave() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(savePath_, error) || std::filesystem::file_size(savePath_, error) == 0) {
-    return;
-  }
-  std::filesystem::path copy = savePath_;
-  copy += kUnreadableSuffix;
-  std::filesystem::copy_file(savePath_, copy, std::filesystem::copy_options::overwrite_existing, error);
-  if (error) {
-    LogError("cannot keep the unreadable save as " + copy.string() + ": " + error.message());
-  } else {
-    engine::Log::Warning(std::string(kLogTag) + "the unreadable save is kept as " + copy.string());
-  }
+bool SaveManager::KeepUnreadableSave(std::string& error) {
+  const std::optional<std::filesystem::path> copy =
+      KeepUnreadableCopy(savePath_, time_->UtcNow(), kKeptUnreadableCopies, error);
+  if (!copy) return false;
+  engine::Log::Warning(std::string(kLogTag) + "the unreadable save is kept as " + copy->string());
+  return true;
 }
 
-std::optional<GameSave> SaveManager::ReadSaveFile() {
-  std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(savePath_);
-  if (!bytes || bytes->empty()) return std::nullopt;
+SaveManager::SaveFileRead SaveManager::ReadSaveFile() {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(savePath_, error);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (error) return {std::nullopt, "cannot look at " + savePath_.string() + ": " + error.message()};
+  if (status.type() != std::filesystem::file_type::regular) {
+    return {std::nullopt, savePath_.string() + " is not a file"};
+  }
+  const std::uintmax_t size = std::filesystem::file_size(savePath_, error);
+  if (error) return {std::nullopt, "cannot look at " + savePath_.string() + ": " + error.message()};
+  if (size == 0) return {};  // a cleared save
+  if (size > kMaxSaveFileBytes) {
+    return {std::nullopt, "it has " + std::to_string(size) + " bytes, more than any save (" +
+                              std::to_string(kMaxSaveFileBytes) + ")"};
+  }
+
+  std::ifstream file(savePath_, std::ios::binary);
+  if (!file) return {std::nullopt, "cannot open " + savePath_.string() + ": " + std::strerror(errno)};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (file.gcount() != static_cast<std::streamsize>(bytes.size()) || file.bad()) {
+    return {std::nullopt, "cannot read " + savePath_.string()};
+  }
   // The cipher logs its own "Error: " line on failure.
-  std::optional<std::string> text = _obfuscationSystem->Decrypt(*bytes);
-  if (!text) return std::nullopt;
-  std::string error;
-  std::optional<GameSave> save = ReadGameSaveJson(*text, &error);
-  if (!save) LogError("the save file is not a readable save (" + error + ")");
-  return save;
+  std::optional<std::string> text = _obfuscationSystem->Decrypt(bytes);
+  if (!text) return {std::nullopt, "it does not decipher", true};
+  std::string jsonError;
+  std::optional<GameSave> save = ReadGameSaveJson(*text, &jsonError);
+  if (!save) return {std::nullopt, "not a readable save: " + jsonError};
+  return {std::move(save), {}};
 }
 
 void SaveManager::ResolveDependencies() {
@@ -102,7 +127,7 @@ void SaveManager::ResolveDependencies() {
                std::to_string(_currentSave.basicCurrency));
     }
   }
-  _currentSave.gameCount += 1;
+  if (_currentSave.gameCount < std::numeric_limits<int>::max()) _currentSave.gameCount += 1;
 }
 
 void SaveManager::SetManagersToSave(std::vector<ISaveable*> savableManagers) {
@@ -111,7 +136,7 @@ void SaveManager::SetManagersToSave(std::vector<ISaveable*> savableManagers) {
 }
 
 void SaveManager::Save() {
-  if (!hasSavableManagers_ || !_canSave) return;
+  if (!hasSavableManagers_ || !_canSave || savingDisabled_) return;
   try {
     for (ISaveable* manager : _savableManagers) {
       if (manager) manager->Save();

@@ -3,12 +3,21 @@
 // copy its state into the record, then enciphers the indented JSON and replaces the file
 // atomically. Saving is held off until the boot hands over the saveable list, and while the
 // tutorial says CanSave(false).
+//
+// A save that is there but cannot be read (not deciphered, not a record, larger than any real
+// save, or not even opened) is copied aside under a name of its own before the first play may
+// write over it. When it can be neither read nor copied, saving stays off for the whole run, so
+// that the player's progress is never lost to a passing fault; IsSavingDisabled and the reason say
+// so to the loading screen.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/time/TimeSource.h"
 #include "game/core/ManagerInterfaces.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveFileWriter.h"
@@ -19,18 +28,26 @@ class SaveManager final : public ISaveManager, public IManager {
  public:
   static constexpr const char* kLogTag = "[SaveManager] ";
   static constexpr const char* kSaveFileName = "gameSave.dat";
-  // Appended to the save's name for the copy kept of a save that could not be read.
-  static constexpr const char* kUnreadableSuffix = ".unreadable";
+  // A real save is a few kilobytes; a file above this is not read at all.
+  static constexpr std::uintmax_t kMaxSaveFileBytes = 4 * 1024 * 1024;
+  // How many copies of unreadable saves are kept beside the save (the newest).
+  static constexpr std::size_t kKeptUnreadableCopies = 5;
+  static constexpr const char* kSavingDisabledReason =
+      "Your saved game could not be opened. Progress from this session will not be saved.";
 
   explicit SaveManager(std::filesystem::path dataFolder);
+  // `time` names the copies of unreadable saves (the system clock when empty).
+  SaveManager(std::filesystem::path dataFolder, const engine::TimeSource* time);
   // `fileWriter` replaces the file on each save (the atomic writer by default).
-  SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveFileWriter> fileWriter);
+  SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveFileWriter> fileWriter,
+              const engine::TimeSource* time = nullptr);
 
   // Keeps the remote configuration (for the start balance) and creates the save cipher.
   void Init(IRemoteConfigManager* remoteConfigManager);
   // Completes at once: the record from the file, or a new first-play record.
   engine::Task<> Load(engine::CancellationToken ct) override;
-  // Boot step 27.1: a first launch gets the configured start balance; the launch is counted.
+  // Boot step 27.1: a first launch gets the configured start balance; the launch is counted (up to
+  // the largest count the record holds).
   void ResolveDependencies();
   void SetManagersToSave(std::vector<ISaveable*> savableManagers);
 
@@ -38,6 +55,8 @@ class SaveManager final : public ISaveManager, public IManager {
   bool IsInit() const override { return _isInit; }
   void Save() override;
   void CanSave(bool canSave) override { _canSave = canSave; }
+  bool IsSavingDisabled() const override { return savingDisabled_; }
+  std::string SavingDisabledReason() const override { return savingDisabled_ ? kSavingDisabledReason : ""; }
 
   const std::filesystem::path& SavePath() const { return savePath_; }
   static std::filesystem::path SavePathIn(const std::filesystem::path& dataFolder);
@@ -46,8 +65,10 @@ class SaveManager final : public ISaveManager, public IManager {
   static void ClearSave(const std::filesystem::path& dataFolder);
 
  private:
-  std::optional<GameSave> ReadSaveFile();
-  void KeepUnreadableSave();
+  struct SaveFileRead;
+  SaveFileRead ReadSaveFile();
+  // False (and `error` says why) when the unreadable save could not be copied aside.
+  bool KeepUnreadableSave(std::string& error);
 
   GameSave _currentSave;
   std::unique_ptr<IObfuscationSystem> _obfuscationSystem;
@@ -56,9 +77,12 @@ class SaveManager final : public ISaveManager, public IManager {
   IRemoteConfigManager* _remoteConfigManager = nullptr;
   bool _isInit = false;
   bool _canSave = true;
+  bool savingDisabled_ = false;
 
   std::filesystem::path savePath_;
   std::unique_ptr<ISaveFileWriter> fileWriter_;
+  const engine::TimeSource* time_ = nullptr;
+  std::unique_ptr<engine::TimeSource> ownedTime_;
 };
 
 }  // namespace game

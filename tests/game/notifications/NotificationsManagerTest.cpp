@@ -151,6 +151,24 @@ TEST_F(NotificationsManagerTest, APauseBeforeLoadingHasFinishedSchedulesNothing)
   EXPECT_TRUE(service->Schedule().empty());
 }
 
+// A launch the game stays closed for cancels what is scheduled and reminds of nothing, whatever
+// the coins and the grid would have said.
+TEST_F(NotificationsManagerTest, BlockedRemindersCancelTheScheduleAndNoPauseSchedulesAgain) {
+  Launch();
+  coins.refilling = true;
+  coins.fullAtLocalMicros = loop.time.LocalNowMicros() + 490'000'000;
+  storage.PutChest();
+  manager->OnApplicationPause(true);
+  ASSERT_EQ(service->Schedule().size(), 3u);
+
+  manager->BlockReminders();
+  EXPECT_TRUE(manager->AreRemindersBlocked());
+  EXPECT_TRUE(service->Schedule().empty());
+  manager->OnApplicationPause(false);
+  manager->OnApplicationPause(true);
+  EXPECT_TRUE(service->Schedule().empty());
+}
+
 TEST_F(NotificationsManagerTest, WithPermissionTheSwitchTogglesWithoutADialogAndSavesEachTime) {
   Launch();
   ASSERT_TRUE(save.save.settings.isNotificationOn);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
-
+#include <limits>
 #include <stdexcept>
 
 #include "BuildSettings.h"
@@ -13,6 +16,7 @@
 #include "game/save/GameSaveJson.h"
 #include "game/save/Rijndael.h"
 #include "game/save/SaveManager.h"
+#include "game/save/UnreadableSaveCopies.h"
 #include "SaveTestRecords.h"
 #include "support/TempDir.h"
 
@@ -148,6 +152,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileStartsAFirstPlayWithOneErrorLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(SavePath(), c.bytes);
+    const std::size_t copiesBefore = UnreadableCopiesOf(SavePath()).size();
     engine::ScopedLogCapture log;
     auto manager = LoadedManager();
     EXPECT_TRUE(manager->IsInit());
@@ -160,15 +165,14 @@ TEST_F(SaveManagerTest, AnUnreadableFileStartsAFirstPlayWithOneErrorLine) {
     EXPECT_EQ(log->Count(LogLevel::Error), c.errorLines);
 
     // What could not be read is kept beside the save, so progress can still be recovered.
-    const std::filesystem::path kept = SavePath().string() + ".unreadable";
+    const std::vector<std::filesystem::path> copies = UnreadableCopiesOf(SavePath());
     if (c.bytes.empty()) {
-      EXPECT_FALSE(std::filesystem::exists(kept));
+      EXPECT_EQ(copies.size(), copiesBefore);
     } else {
-      std::ifstream file(kept, std::ios::binary);
-      const std::vector<std::uint8_t> keptBytes((std::istreambuf_iterator<char>(file)),
-                                                std::istreambuf_iterator<char>());
-      EXPECT_EQ(keptBytes, c.bytes);
+      ASSERT_EQ(copies.size(), copiesBefore + 1);
+      EXPECT_EQ(ReadBytes(copies.back()), c.bytes);
     }
+    EXPECT_FALSE(manager->IsSavingDisabled());
 
     // The bad file is replaced by the next save.
     manager->SetManagersToSave({});
@@ -289,6 +293,155 @@ TEST_F(SaveManagerTest, WithoutRemoteConfigurationTheFirstBalanceStaysAndIsLogge
   EXPECT_EQ(manager->CurrentSave().basicCurrency, 0);
   EXPECT_EQ(manager->CurrentSave().gameCount, 1);
   EXPECT_EQ(log->Count(LogLevel::Error, "[SaveManager] "), 1);
+}
+
+// A launch count at the largest value the record holds stays there instead of turning negative.
+TEST_F(SaveManagerTest, TheLaunchCountStopsAtItsLargestValue) {
+  GameSave save = EveryMemberSet();
+  save.gameCount = std::numeric_limits<int>::max();
+  WriteSave(save);
+  auto manager = LoadedManager();
+  manager->ResolveDependencies();
+  EXPECT_EQ(manager->CurrentSave().gameCount, std::numeric_limits<int>::max());
+  manager->SetManagersToSave({});
+  manager->Save();
+  EXPECT_EQ(LoadedManager()->CurrentSave().gameCount, std::numeric_limits<int>::max());
+}
+
+// Each unreadable save gets a copy of its own, named by the moment it was kept (a second one in
+// the same second numbered after it), so a second bad save never replaces the first copy; of more
+// than five copies the oldest go.
+TEST_F(SaveManagerTest, EveryUnreadableSaveIsKeptUnderItsOwnNameAndOnlyTheNewestFive) {
+  engine::ManualTimeSource time;  // 2026-01-01T00:00:00Z
+  const double secondsAfterStart[] = {0, 0, 1, 60, 3600, 86'400, 86'401};
+  for (std::size_t i = 0; i < std::size(secondsAfterStart); ++i) {
+    time.Set(engine::FromUnixSeconds(1'767'225'600 + secondsAfterStart[i]));
+    WriteBytes(SavePath(), BytesOf("broken save " + std::to_string(i)));
+    SaveManager manager(data.Path(), &time);
+    manager.Init(nullptr);
+    manager.Load({}).Result();
+    EXPECT_FALSE(manager.IsSavingDisabled());
+  }
+
+  const std::vector<std::filesystem::path> copies = UnreadableCopiesOf(SavePath());
+  std::vector<std::string> names;
+  for (const auto& copy : copies) names.push_back(copy.filename().string());
+  EXPECT_THAT(names, ::testing::ElementsAre("gameSave.dat.unreadable-20260101T000001Z",
+                                            "gameSave.dat.unreadable-20260101T000100Z",
+                                            "gameSave.dat.unreadable-20260101T010000Z",
+                                            "gameSave.dat.unreadable-20260102T000000Z",
+                                            "gameSave.dat.unreadable-20260102T000001Z"));
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(ReadBytes(copies[i]), BytesOf("broken save " + std::to_string(i + 2)));
+  }
+}
+
+TEST_F(SaveManagerTest, TwoUnreadableSavesInOneSecondKeepTwoCopies) {
+  engine::ManualTimeSource time;
+  for (const char* text : {"first", "second"}) {
+    WriteBytes(SavePath(), BytesOf(text));
+    SaveManager manager(data.Path(), &time);
+    manager.Init(nullptr);
+    manager.Load({}).Result();
+  }
+  const std::vector<std::filesystem::path> copies = UnreadableCopiesOf(SavePath());
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].filename(), "gameSave.dat.unreadable-20260101T000000Z");
+  EXPECT_EQ(copies[1].filename(), "gameSave.dat.unreadable-20260101T000000Z-01");
+  EXPECT_EQ(ReadBytes(copies[0]), BytesOf("first"));
+  EXPECT_EQ(ReadBytes(copies[1]), BytesOf("second"));
+}
+
+// A file over the size limit is refused before it is read or deciphered, even when it holds a
+// good record: it is kept aside like any unreadable save, and the first play saves as usual.
+TEST_F(SaveManagerTest, ASaveOverTheSizeLimitIsKeptAsideWithoutBeingRead) {
+  Rijndael cipher;
+  const std::string json = WriteGameSaveJson(EveryMemberSet());
+  const struct {
+    const char* what;
+    std::size_t plainBytes;  // padded with trailing spaces, which JSON allows
+    bool loads;
+  } cases[] = {
+      {"exactly at the limit", SaveManager::kMaxSaveFileBytes - 16, true},  // PKCS#7 adds a block
+      {"one block over", SaveManager::kMaxSaveFileBytes, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string padded = json;
+    padded.resize(c.plainBytes, ' ');
+    const std::vector<std::uint8_t> bytes = *cipher.Encrypt(padded);
+    WriteBytes(SavePath(), bytes);
+    engine::ScopedLogCapture log;
+    auto manager = LoadedManager();
+    EXPECT_EQ(manager->CurrentSave(), c.loads ? EveryMemberSet() : FirstPlay());
+    EXPECT_FALSE(manager->IsSavingDisabled());
+    EXPECT_EQ(log->Count(LogLevel::Error, "more than any save"), c.loads ? 0 : 1);
+    EXPECT_EQ(log->Count(LogLevel::Error, "Error: "), 0) << "nothing was deciphered";
+    if (!c.loads) {
+      ASSERT_EQ(UnreadableCopiesOf(SavePath()).size(), 1u);
+      EXPECT_EQ(ReadBytes(UnreadableCopiesOf(SavePath())[0]), bytes);
+    }
+  }
+}
+
+// A save that is there but can be neither read nor copied aside is never written over: the run
+// plays without saving, says why, and the next launch that can read it finds the progress intact.
+class UnopenableSaveTest : public SaveManagerTest {
+ protected:
+  // Loads over the unopenable save, plays and saves; the save must be left as it was.
+  void ExpectNothingWrittenOver(const std::function<void()>& checkUntouched) {
+    engine::ScopedLogCapture log;
+    auto manager = LoadedManager();
+    EXPECT_TRUE(manager->IsInit());
+    EXPECT_EQ(manager->CurrentSave(), FirstPlay());
+    EXPECT_TRUE(manager->IsSavingDisabled());
+    EXPECT_EQ(manager->SavingDisabledReason(), SaveManager::kSavingDisabledReason);
+    EXPECT_EQ(log->Count(LogLevel::Error, "[SaveManager] the save at " + SavePath().string() +
+                                              " can be neither read nor copied aside"),
+              1);
+    EXPECT_TRUE(UnreadableCopiesOf(SavePath()).empty());
+
+    std::vector<std::string> turns;
+    NotingSaveable currency("Currency", turns, [&] { manager->CurrentSave().basicCurrency = 3; });
+    manager->SetManagersToSave({&currency});
+    manager->CanSave(true);
+    manager->Save();
+    checkUntouched();
+    EXPECT_FALSE(std::filesystem::exists(AtomicSaveFileWriter::TemporaryPathFor(SavePath())));
+  }
+};
+
+TEST_F(UnopenableSaveTest, ASaveWithoutReadPermissionIsNeverWrittenOver) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  GameSave played = EveryMemberSet();
+  played.gameCount = 365;
+  WriteSave(played);
+  const std::vector<std::uint8_t> before = ReadBytes(SavePath());
+  ASSERT_EQ(::chmod(SavePath().c_str(), 0), 0);
+
+  ExpectNothingWrittenOver([&] {
+    ASSERT_EQ(::chmod(SavePath().c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+  });
+  EXPECT_EQ(LoadedManager()->CurrentSave().gameCount, 365);
+}
+
+TEST_F(UnopenableSaveTest, AFolderInThePlaceOfTheSaveIsNeverWrittenOver) {
+  std::filesystem::create_directory(SavePath());
+  WriteBytes(SavePath() / "belongs-to-someone", BytesOf("kept"));
+
+  ExpectNothingWrittenOver([&] {
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    EXPECT_EQ(ReadBytes(SavePath() / "belongs-to-someone"), BytesOf("kept"));
+  });
+}
+
+TEST_F(SaveManagerTest, AReadableOrMissingSaveLeavesSavingOn) {
+  auto first = LoadedManager();
+  EXPECT_FALSE(first->IsSavingDisabled());
+  EXPECT_EQ(first->SavingDisabledReason(), "");
+  WriteSave(EveryMemberSet());
+  EXPECT_FALSE(LoadedManager()->IsSavingDisabled());
 }
 
 }  // namespace
