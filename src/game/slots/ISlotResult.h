@@ -12,8 +12,10 @@ namespace game {
 class ISlotResult {
  public:
   virtual ~ISlotResult() = default;
-  // One symbol per reel, left to right. Fewer than the reels of the drawn result only when a
-  // storage reel found no item to show (logged by the slot machine).
+  // One entry per reel, left to right, always as many as the drawn result has reels (a forced
+  // result: exactly the forced symbols). A storage reel that found no item to draw holds an empty
+  // entry in its place (`IsEmpty()` true, no image; the slot machine logs the reason): show the
+  // reel blank and put nothing on the grid for it.
   virtual const std::vector<SlotItemPtr>& Result() const = 0;
   virtual void SetResult(std::vector<SlotItemPtr> result) = 0;
   virtual JackpotType GetJackpotType() const = 0;

@@ -9,6 +9,7 @@
 #include "game/config/BasicRemoteData.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/IPictureState.h"
+#include "game/slots/SlotEmptyItem.h"
 #include "game/slots/WeightedDraw.h"
 
 namespace game {
@@ -87,10 +88,8 @@ std::vector<SlotItemPtr> SlotManager::GetPossibleElements() const {
     for (const IPictureData* picture : _dataManager->PicturesData())
       if (picture) elements.push_back(std::make_shared<SlotSignItem>(picture->PictureSign()));
   }
-  for (const SlotStorageItemRemoteData* entry : PossibleStorageItems()) {
-    const IStorageItemData* family = FindFamily(entry->StorageItemId());
-    if (family) elements.push_back(std::make_shared<SlotStorageItem>(family, entry->Level()));
-  }
+  for (const SlotStorageItemRemoteData* entry : PossibleStorageItems())
+    elements.push_back(std::make_shared<SlotStorageItem>(FindFamily(entry->StorageItemId()), entry->Level()));
   return elements;
 }
 
@@ -129,7 +128,8 @@ SlotResultPtr SlotManager::BuildResult(const SlotResultRemoteData& pattern) {
   for (SlotItemType type : pattern.Content()) {
     SlotItemPtr symbol =
         type == SlotItemType::storage_item ? DrawStorageItem(pattern.ItemSame()) : DrawSign(pattern.SignSame());
-    if (symbol) symbols.push_back(std::move(symbol));
+    // A reel without a symbol keeps its place, so the shuffle moves every reel as usual.
+    symbols.push_back(symbol ? std::move(symbol) : std::make_shared<SlotEmptyItem>());
   }
 
   const int n = static_cast<int>(symbols.size());
@@ -138,9 +138,7 @@ SlotResultPtr SlotManager::BuildResult(const SlotResultRemoteData& pattern) {
     std::swap(symbols[static_cast<std::size_t>(i)], symbols[static_cast<std::size_t>(j)]);
   }
 
-  // A reel left without a symbol cannot make the row a jackpot.
-  const bool everyReelShown = symbols.size() == pattern.Content().size();
-  const JackpotType jackpot = everyReelShown ? DetectJackpot(symbols) : JackpotType::None;
+  const JackpotType jackpot = DetectJackpot(symbols);
   auto result = std::make_shared<SlotResult>(std::move(symbols), jackpot, _isCurrentPictureSign);
   _sameSignItem.reset();
   _sameStorageItem.reset();
@@ -148,7 +146,10 @@ SlotResultPtr SlotManager::BuildResult(const SlotResultRemoteData& pattern) {
 }
 
 JackpotType SlotManager::DetectJackpot(const std::vector<SlotItemPtr>& symbols) const {
-  if (symbols.empty()) return JackpotType::None;
+  // A reel left without a symbol cannot make the row a jackpot.
+  if (symbols.empty() ||
+      std::any_of(symbols.begin(), symbols.end(), [](const SlotItemPtr& symbol) { return symbol->IsEmpty(); }))
+    return JackpotType::None;
   const ISlotItem& first = *symbols.front();
   const bool allAlike = std::all_of(symbols.begin(), symbols.end(), [&first](const SlotItemPtr& symbol) {
     return symbol->Sprite() == first.Sprite();
@@ -241,10 +242,13 @@ std::vector<const SlotStorageItemRemoteData*> SlotManager::PossibleStorageItems(
   }
   if (const IPictureData* current = CurrentPictureData()) allowed.push_back(FirstLevelId(current->Chests()));
 
+  // An entry is possible only while its family exists: a picture-chest level owned earlier has
+  // none once the collection is finished and no picture is current.
   std::vector<const SlotStorageItemRemoteData*> possible;
   for (const auto& [key, entry] : _slotItemsRandom.SlotStorageItems()) {
     const std::string levelId = entry.StorageItemId() + "_" + std::to_string(entry.Level());
-    if (std::find(allowed.begin(), allowed.end(), levelId) != allowed.end()) possible.push_back(&entry);
+    if (std::find(allowed.begin(), allowed.end(), levelId) != allowed.end() && FindFamily(entry.StorageItemId()))
+      possible.push_back(&entry);
   }
   return possible;
 }

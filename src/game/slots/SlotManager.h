@@ -29,7 +29,8 @@ class SlotManager final : public ISlotManager, public IManager {
   // Raised when a spin has been paid, before its result is drawn.
   Event& OnSpinStart() override { return onSpinStart_; }
   // Refuses (result empty, nothing taken) without a free grid cell or without the coins; else
-  // pays, raises OnSpinStart and draws the result (or hands out the forced one).
+  // pays, raises OnSpinStart and draws the result (or hands out the forced one). A drawn result
+  // has one entry per reel; a reel whose item could not be drawn holds an empty entry.
   bool TrySpin(SlotResultPtr& result) override;
   // Pays a jackpot's coins silently; false (nothing paid) for no jackpot.
   bool TrySetJackpot(const SlotResultPtr& slotResult) override;
@@ -51,7 +52,8 @@ class SlotManager final : public ISlotManager, public IManager {
   SlotItemPtr DrawStorageItem(bool isSame);
   JackpotType DetectJackpot(const std::vector<SlotItemPtr>& symbols) const;
 
-  // The entries of "slot_items" whose level the player may receive now, in document order.
+  // The entries of "slot_items" whose level the player may receive now and whose family exists,
+  // in document order.
   std::vector<const SlotStorageItemRemoteData*> PossibleStorageItems() const;
   // The basic family with this id, else the current picture's chests; nullptr when neither.
   const IStorageItemData* FindFamily(const std::string& storageItemId) const;

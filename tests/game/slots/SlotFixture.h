@@ -63,7 +63,7 @@ class SlotTest : public ::testing::Test {
   static int StorageItemCount(const SlotResultPtr& result) {
     int count = 0;
     for (const auto& symbol : result->Result())
-      if (!symbol->IsSign()) ++count;
+      if (dynamic_cast<const ISlotStorageItem*>(symbol.get())) ++count;
     return count;
   }
 

@@ -2,11 +2,13 @@
 // the rules for repeating or avoiding the previous symbol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/slots/SlotFixture.h"
+#include "game/slots/SpinItemsToGrid.h"
 
 namespace game::slots_test {
 namespace {
@@ -182,31 +184,96 @@ TEST_F(SlotTest, ChestEntryOfAnotherPictureBringsTheCurrentPicturesChest) {
   EXPECT_EQ(result->Result()[0]->Sprite(), Picture(0).Chests().Levels().at(2)->Sprite());
 }
 
-TEST_F(SlotTest, EmptyPossibleItemListLeavesNoStorageSymbol) {
+// After the last picture no picture is current: picture-chest levels owned earlier have no family
+// left, so a spin draws only from the basic families and every reel still shows a symbol.
+TEST_F(SlotTest, AfterTheLastPictureEveryReelShowsAnItemTheGridCanTake) {
   engine::ScopedLogCapture log;
-  Start({{"slot_results", OneResult("[1, 0, 0]", false, true)},
-         {"slot_items", R"({"PictureSignWeight": 40, "NoPictureSignWeight": 80, "SlotStorageItems": {
-             "locked": {"StorageItemId": "coin", "Level": 5, "Weight": 3}}})"}});
-  SlotResultPtr result;
-  ASSERT_TRUE(slot.TrySpin(result));
-  EXPECT_EQ(purse.balance, 90);
-  ASSERT_EQ(result->Result().size(), 2u);
-  for (const auto& symbol : result->Result()) EXPECT_TRUE(symbol->IsSign());
-  EXPECT_EQ(log->Count(engine::LogLevel::Error, "[SlotManager] Something goes wrong"), 1);
+  storage.unlockedIds = {"picture_taurus_chest_2", "picture_gemini_chest_3", "picture_cancer_chest_4",
+                         "picture_cancer_chest_1", "coin_2", "basic_chest_3"};
+  Start({{"slot_results", OneResult("[1, 1, 1]", false, false)}});
+  collection.SetCurrent(nullptr);
+  std::set<std::string> possible;
+  for (const auto& element : slot.GetPossibleElements())
+    if (!element->IsSign()) possible.insert(LevelId(element));
+  EXPECT_EQ(possible, (std::set<std::string>{"coin_1", "coin_2", "basic_chest_1", "basic_chest_3"}));
+
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    engine::Random::Shared().Seed(seed);
+    const SlotResultPtr result = Spin();
+    ASSERT_EQ(result->Result().size(), 3u) << "seed " << seed;
+    for (const auto& symbol : result->Result()) {
+      ASSERT_FALSE(symbol->IsEmpty()) << "seed " << seed;
+      EXPECT_TRUE(possible.contains(LevelId(symbol))) << LevelId(symbol) << ", seed " << seed;
+    }
+  }
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "Something goes wrong"), 0);
 }
 
-TEST_F(SlotTest, ItemsOnlyResultWithNoPossibleItemIsEmptyAndNoJackpot) {
-  engine::ScopedLogCapture log;
-  Start({{"slot_results", OneResult("[1, 1, 1]", true, false, R"({"Items": {"CoinReward": 99}})")},
-         {"slot_items", R"({"PictureSignWeight": 40, "NoPictureSignWeight": 80, "SlotStorageItems": {
-             "unknown": {"StorageItemId": "ghost", "Level": 1, "Weight": 3}}})"}});
-  const SlotResultPtr result = Spin();
-  EXPECT_TRUE(result->Result().empty());
-  EXPECT_EQ(result->GetJackpotType(), JackpotType::None);
-  EXPECT_FALSE(slot.TrySetJackpot(result));
+struct EmptyReelCase {
+  const char* name;
+  std::vector<int> content;  // 0 sign, 1 storage item
+};
+
+void PrintTo(const EmptyReelCase& c, std::ostream* os) { *os << c.name; }
+
+class EmptyReelTest : public SlotTest, public ::testing::WithParamInterface<EmptyReelCase> {};
+
+// A storage reel whose item cannot be drawn (the only entry is a level never owned) keeps an empty
+// entry in its place: the result has a symbol or an empty entry for every reel, shuffled as a full
+// row would be, the error is logged per empty reel, and no row with an empty reel is a jackpot.
+TEST_P(EmptyReelTest, UndrawableItemKeepsItsReelAsAnEmptyEntry) {
+  const EmptyReelCase& c = GetParam();
+  std::string content = "[";
+  for (std::size_t i = 0; i < c.content.size(); ++i) content += (i ? ", " : "") + std::to_string(c.content[i]);
+  content += "]";
+  // The current picture's sign every time, drawn once and repeated.
+  Start({{"slot_results", OneResult(content, true, true, R"({"Items": {"CoinReward": 9}, "SignsCurrent": {"CoinReward": 9}})")},
+         {"slot_items", R"({"PictureSignWeight": 0, "NoPictureSignWeight": 80, "SlotStorageItems": {
+             "locked": {"StorageItemId": "coin", "Level": 5, "Weight": 3}}})"}});
+  const std::string sign = Picture(0).PictureSign();
+  const bool hasSign = std::count(c.content.begin(), c.content.end(), 0) > 0;
+  const int itemReels = static_cast<int>(std::count(c.content.begin(), c.content.end(), 1));
+
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    engine::ScopedLogCapture log;
+    engine::Random::Shared().Seed(seed);
+    engine::Random reference(seed);
+    reference.Range(0, 1);               // the pattern
+    if (hasSign) reference.Range(0, 81);  // the one sign
+    std::vector<bool> empty;
+    for (int type : c.content) empty.push_back(type == 1);
+    const int n = static_cast<int>(empty.size());
+    for (int i = 0; i + 1 < n; ++i) {
+      const int j = reference.Range(i, n);
+      const bool kept = empty[static_cast<std::size_t>(i)];
+      empty[static_cast<std::size_t>(i)] = empty[static_cast<std::size_t>(j)];
+      empty[static_cast<std::size_t>(j)] = kept;
+    }
+
+    const SlotResultPtr result = Spin();
+    ASSERT_EQ(result->Result().size(), c.content.size()) << "seed " << seed;
+    for (std::size_t reel = 0; reel < empty.size(); ++reel) {
+      const SlotItemPtr& symbol = result->Result()[reel];
+      EXPECT_EQ(symbol->IsEmpty(), empty[reel]) << "reel " << reel << ", seed " << seed;
+      EXPECT_EQ(symbol->IsSign(), !empty[reel]) << "reel " << reel << ", seed " << seed;
+      EXPECT_EQ(symbol->Sprite(), empty[reel] ? "" : sign) << "reel " << reel << ", seed " << seed;
+    }
+    EXPECT_EQ(result->GetJackpotType(), JackpotType::None) << "seed " << seed;
+    EXPECT_FALSE(slot.TrySetJackpot(result));
+    EXPECT_EQ(AddSpinItemsToGrid(*result, storage), 0);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "[SlotManager] Something goes wrong"), itemReels);
+  }
   EXPECT_TRUE(purse.silentAdds.empty());
-  EXPECT_GE(log->Count(engine::LogLevel::Error, "Something goes wrong"), 1);
+  EXPECT_TRUE(storage.adds.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Patterns, EmptyReelTest,
+                         ::testing::Values(EmptyReelCase{"ItemFirst", {1, 0, 0}},
+                                           EmptyReelCase{"ItemInTheMiddle", {0, 1, 0}},
+                                           EmptyReelCase{"ItemLast", {0, 0, 1}},
+                                           EmptyReelCase{"TwoItems", {1, 1, 0}},
+                                           EmptyReelCase{"ThreeItems", {1, 1, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::slots_test
