@@ -32,8 +32,22 @@ IPicturePartState* MissionManager::CurrentPart() const {
   return _jigsawPuzzleManager ? _jigsawPuzzleManager->CurrentPartState() : nullptr;
 }
 
-void MissionManager::SetNewMission() {
+IPicturePartState* MissionManager::PartOrAnnounceFinished() {
   IPicturePartState* part = CurrentPart();
+  if (part) {
+    finishedAnnounced_ = false;
+    return part;
+  }
+  if (!finishedAnnounced_) {
+    finishedAnnounced_ = true;
+    onMissionReady_.Invoke(this, OnMissionReadyEventArgs(false));
+    onUpdateHighlightElements_.Invoke(this, OnUpdateHighlightElementsEventArgs({}));
+  }
+  return nullptr;
+}
+
+void MissionManager::SetNewMission() {
+  IPicturePartState* part = PartOrAnnounceFinished();
   if (!part) return;
   const PieceRarity lowest = part->GetLowestRarityToReveal();
   if (lowest != currentMission_) {
@@ -44,13 +58,13 @@ void MissionManager::SetNewMission() {
 }
 
 void MissionManager::ChangeHighlight() {
-  IPicturePartState* part = CurrentPart();
+  IPicturePartState* part = PartOrAnnounceFinished();
   if (!part) return;
   onUpdateHighlightElements_.Invoke(this, OnUpdateHighlightElementsEventArgs(part->GetAllRarityToReveal()));
 }
 
 void MissionManager::CheckIfMissionReady() {
-  if (!CurrentPart()) return;
+  if (!PartOrAnnounceFinished()) return;
   onMissionReady_.Invoke(this, OnMissionReadyEventArgs(MissionReady()));
 }
 

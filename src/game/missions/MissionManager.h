@@ -2,7 +2,9 @@
 // deliver a needed rarity (the highlight list), whether such a chest stands on an open cell, and
 // which chest is most likely to give the rarest piece on offer. Everything is computed from the
 // jigsaw manager's current part and the storage's chests; nothing is saved. With no current part
-// (the collection is complete) there is nothing to point at: no events, not ready.
+// (the collection is complete) there is nothing to point at: the first update that finds none
+// sends a last not-ready and an empty highlight list, so no widget keeps the last part's marks;
+// after that nothing is sent and the mission stays where it was.
 #pragma once
 
 #include "game/core/ManagerInterfaces.h"
@@ -37,12 +39,17 @@ class MissionManager final : public IMissionManager, public IManager {
   void SetNewMission();
   void ChangeHighlight();
   void CheckIfMissionReady();
+  // The current part; nullptr once the collection is complete.
   IPicturePartState* CurrentPart() const;
+  // The current part; without one (the collection is complete) sends not-ready and an empty
+  // highlight list, once until a part is current again.
+  IPicturePartState* PartOrAnnounceFinished();
 
   IJigsawPuzzleManager* _jigsawPuzzleManager = nullptr;
   IStorageManager* _storageManager = nullptr;
   PieceRarity currentMission_ = PieceRarity::RARITY_1;
   bool subscribed_ = false;
+  bool finishedAnnounced_ = false;
   Event onNewMission_, onUpdateHighlightElements_, onMissionReady_;
 };
 

@@ -73,6 +73,11 @@ IPicturePartState* PictureCollectionManager::CurrentPart() const {
 }
 
 IPictureState* PictureCollectionManager::GetPreviousPictureState() const {
+  // Once the collection is finished the picture before "none" is the last one finished.
+  if (!_currentPictureState) {
+    for (auto it = _allPicturesStates.rbegin(); it != _allPicturesStates.rend(); ++it)
+      if ((*it)->IsRevealed()) return it->get();
+  }
   for (std::size_t i = 1; i < _allPicturesStates.size(); ++i)
     if (_allPicturesStates[i].get() == _currentPictureState) return _allPicturesStates[i - 1].get();
   engine::Log::Warning("No previous picture state");

@@ -38,6 +38,8 @@ class PictureCollectionManager final : public IPictureCollectionManager, public 
   IPictureState* CurrentPicture() const override { return _currentPictureState; }
   IPicturePartState* CurrentPart() const override;
   const std::vector<std::shared_ptr<IPictureState>>& PicturesStates() const override { return _allPicturesStates; }
+  // The picture before the current one in catalogue order; once the collection is finished, the
+  // last picture finished. None (with a warning) for the first picture.
   IPictureState* GetPreviousPictureState() const override;
 
   IStorageManager* StorageManager() const { return _storageManager; }

@@ -105,10 +105,14 @@ TEST_F(MissionManagerTest, ReadyOnlyWhenAnOpenChestCanGiveANeededRarity) {
   EXPECT_EQ(log, (std::vector<std::string>{"ready true", "highlight RARITY_3,RARITY_5"}));
 }
 
-TEST_F(MissionManagerTest, WithoutACurrentPartThereIsNothingToPointAt) {
+// A finished collection has nothing to point at: the widgets are told once that nothing is ready
+// and nothing is highlighted, whether the game starts finished or the last reveal finishes it.
+TEST_F(MissionManagerTest, WithoutACurrentPartOneLastNotReadyAndEmptyHighlightAreSent) {
   jigsaw.part = nullptr;
   AddChest("high");
   Load();
+  EXPECT_EQ(log, (std::vector<std::string>{"ready false", "highlight "}));
+  log.clear();
   jigsaw.Reveal();
   mission.OnItemChange();
   EXPECT_TRUE(log.empty());
@@ -116,15 +120,22 @@ TEST_F(MissionManagerTest, WithoutACurrentPartThereIsNothingToPointAt) {
   EXPECT_EQ(mission.CurrentMission(), static_cast<int>(R::RARITY_1));
 }
 
-TEST_F(MissionManagerTest, TheCompletedCollectionStopsTheMissionWhereItWas) {
+TEST_F(MissionManagerTest, TheLastRevealClearsReadinessAndHighlightAndKeepsTheMission) {
   part.lowest = R::RARITY_4;
   part.allToReveal = {R::RARITY_4};
+  AddChest("high");
   Load();
+  ASSERT_TRUE(mission.MissionReady());
   jigsaw.part = nullptr;  // the last part of the last picture was revealed
   log.clear();
   jigsaw.Reveal();
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"ready false", "highlight "}));
   EXPECT_EQ(mission.CurrentMission(), static_cast<int>(R::RARITY_4));
+
+  log.clear();
+  mission.OnItemChange();
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(mission.MissionReady());
 }
 
 // The best chest: the highest rarity any chest offers (the last key of its odds), then the chest

@@ -152,6 +152,13 @@ TEST_F(PictureCollectionManagerTest, ThePreviousPictureIsTheOneBeforeTheCurrentA
   CompleteCurrentPart();
   CompleteCurrentPart();
   EXPECT_EQ(collection.GetPreviousPictureState(), Picture(0));
+
+  // After the last picture the chest swap still needs the picture just finished.
+  CompleteCurrentPart();
+  CompleteCurrentPart();
+  ASSERT_EQ(collection.CurrentPicture(), nullptr);
+  EXPECT_EQ(collection.GetPreviousPictureState(), Picture(1));
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "No previous picture state"), 1);
 }
 
 TEST_F(PictureCollectionManagerTest, TheRewardComesFromTheBasicDocument) {
