@@ -8,6 +8,7 @@
 
 #include "app/DemoScene.h"
 #include "app/ScriptSession.h"
+#include "app/WindowInput.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/input/InputRouter.h"
@@ -205,25 +206,8 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
   settings.contentRoot = content;
   engine::SdlRenderer renderer(window->Renderer(), settings);
 
-  engine::WindowHandlers handlers;
-  engine::InputRouter& input = session.input;
-  handlers.pointerDown = [&input](int id, engine::Vec2 p) { input.PointerDown(id, p); };
-  handlers.pointerMove = [&input](int id, engine::Vec2 p) { input.PointerMove(id, p); };
-  handlers.pointerUp = [&input](int id, engine::Vec2 p) { input.PointerUp(id, p); };
   engine::Keyboard& keys = session.scene.Keys();
-  handlers.keyDown = [&keys](engine::Key key) { keys.KeyDown(key); };
-  handlers.keyUp = [&keys](engine::Key key) { keys.KeyUp(key); };
-  // Nothing stays pressed or held while the player is in another window.
-  handlers.focusChanged = [&input, &keys](bool focused) {
-    if (focused) return;
-    input.CancelAll();
-    keys.ReleaseAll();
-  };
-  handlers.pauseChanged = [&session](bool paused) {
-    if (paused) session.input.CancelAll();
-    session.lifecycle.NotifyPause(paused);
-  };
-  window->SetHandlers(std::move(handlers));
+  window->SetHandlers(MakeWindowHandlers(session.input, keys, session.lifecycle));
   engine::SdlWindow* shown = window.get();
   const engine::KeySubscription fullscreen = keys.OnKeyDown([shown](engine::Key key) {
     if (key == engine::Key::F11) shown->ToggleFullscreen();

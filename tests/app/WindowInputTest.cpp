@@ -1,0 +1,94 @@
+// The window's events as the app handles them: SDL events in, the game's input and pause out.
+#include "app/WindowInput.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/InputRouter.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "support/ManualLoop.h"
+
+namespace app {
+namespace {
+
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = engine::SdlWindow::Create({});
+    if (!window) GTEST_SKIP() << "no video driver for a window here";
+    window->SetHandlers(MakeWindowHandlers(router, scene.Keys(), lifecycle));
+    pauseListener = lifecycle.AddPauseListener([this](bool paused) { pauses.push_back(paused); });
+    engine::Node* node = scene.Root()->AddChild("Button");
+    node->Transform().Stretch();
+    node->AddComponent<engine::Image>();
+    node->AddComponent<engine::Button>()->AddListener([this] { ++clicks; });
+    held = scene.Keys().OnKeyUp([this](engine::Key) { ++keysLifted; });
+  }
+  static SDL_Event WindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    return event;
+  }
+  static SDL_Event Mouse(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 270;
+    event.button.y = 480;
+    return event;
+  }
+  static SDL_Event Space(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = SDLK_SPACE;
+    return event;
+  }
+  void Send(const SDL_Event& event) { window->HandleEvent(event); }
+
+  testing_support::ManualLoop loop;
+  engine::Scene scene{loop.scheduler};
+  engine::InputRouter router{scene};
+  engine::AppLifecycle lifecycle;
+  std::unique_ptr<engine::SdlWindow> window;
+  engine::KeySubscription held;
+  int pauseListener = 0;
+  std::vector<bool> pauses;
+  int clicks = 0;
+  int keysLifted = 0;
+};
+
+TEST_F(WindowInput, ClickingAwayLetsGoOfEverythingWithoutPausingTheGame) {
+  Send(Mouse(SDL_MOUSEBUTTONDOWN));
+  Send(Space(SDL_KEYDOWN));
+  Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(router.IsPointerDown(0));
+  EXPECT_EQ(keysLifted, 1);
+  EXPECT_FALSE(scene.Keys().IsDown(engine::Key::Space)) << "holding space must not spin on by itself";
+  Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Send(Mouse(SDL_MOUSEBUTTONUP));
+  EXPECT_EQ(clicks, 0) << "the press was let go";
+  EXPECT_TRUE(pauses.empty()) << "no interstitial or coin catch-up on every click back";
+  EXPECT_FALSE(lifecycle.IsPaused());
+
+  Send(Mouse(SDL_MOUSEBUTTONDOWN));
+  Send(Mouse(SDL_MOUSEBUTTONUP));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowInput, MinimisingPausesAndRestoringResumes) {
+  Send(Space(SDL_KEYDOWN));
+  Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_TRUE(lifecycle.IsPaused());
+  EXPECT_EQ(keysLifted, 1);
+  Send(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace app
