@@ -1,6 +1,8 @@
 #include "game/economy/CurrencyManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/platform/Log.h"
@@ -17,8 +19,19 @@ namespace {
 constexpr int kDefaultMaxCoinsFromEnergy = 47;
 constexpr int kDefaultRefillCoinReward = 1;
 constexpr int kDefaultRewardAdCurrencyValue = 100;
-constexpr double kMinRefillPeriodSeconds = 1e-6;
-constexpr double kMaxRefillPeriodSeconds = 1e12;
+
+// The latest refill moment a save may hold (2200-01-01T00:00Z): far beyond any real refill, and
+// with any usable period still well inside the clock's range. Anything later, earlier than the
+// epoch or not a number is no pending refill.
+constexpr double kLatestRefillUnixSeconds = 7'258'118'400.0;
+
+// A balance never wraps: sums beyond the 32-bit range stop at its ends.
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+int SaturatingAdd(int balance, std::int64_t amount) { return ClampToInt(std::int64_t{balance} + amount); }
 
 }  // namespace
 
@@ -140,17 +153,17 @@ void CurrencyManager::SpendCurrency(int currency) {
     return;
   }
   const int start = basicCurrency_;
-  SetBasicCurrency(start - currency, true, false, true);
+  SetBasicCurrency(SaturatingAdd(start, -std::int64_t{currency}), true, false, true);
   SendTransaction(std::to_string(++spendTransactionId_), CommodityTransactionTypeEnum::Spend, start, "spin");
 }
 
 void CurrencyManager::AddCurrencySilent(int currency) {
-  SetBasicCurrency(basicCurrency_ + currency, true, false, false);
+  SetBasicCurrency(SaturatingAdd(basicCurrency_, currency), true, false, false);
 }
 
 void CurrencyManager::AddCurrencyWithAnimation(int currency, engine::Vec2 positionForAnimation, Callback onBefore,
                                                Callback onComplete) {
-  SetBasicCurrency(basicCurrency_ + currency, true, false, true);
+  SetBasicCurrency(SaturatingAdd(basicCurrency_, currency), true, false, true);
   InvokeCurrencyAnimation(positionForAnimation, currency, std::move(onBefore), std::move(onComplete), true);
 }
 
@@ -181,7 +194,7 @@ void CurrencyManager::SendTransaction(const std::string& transactionId, Commodit
   CommodityTransactionAnalyticParameters parameters;
   parameters.TransactionId = transactionId;
   parameters.TransactionType = type;
-  parameters.Quantity = basicCurrency_ - startBalance;
+  parameters.Quantity = ClampToInt(std::int64_t{basicCurrency_} - startBalance);
   parameters.StartBalance = startBalance;
   parameters.EndBalance = basicCurrency_;
   parameters.ReferenceId = reference;
@@ -212,7 +225,7 @@ void CurrencyManager::StartTimer(engine::UtcTime endTime) {
 void CurrencyManager::OnRefillDue() {
   const int start = basicCurrency_;
   nextRefillDate_ = kNoRefill;
-  SetBasicCurrency(start + RefillCoinReward(), true, false, true);
+  SetBasicCurrency(SaturatingAdd(start, RefillCoinReward()), true, false, true);
   onRefillTimeEnd_.Invoke(this, OnRefillTimeEndEventArgs(basicCurrency_ >= MaxCoinsFromEnergy()));
   SendSingleReceiveAnalytics(std::to_string(++timeCurrencyTransactionId_), start, "Time");
 }
@@ -221,27 +234,36 @@ void CurrencyManager::TryRefillCurrencyAfterPause() { LoadRefillTimer(); }
 
 void CurrencyManager::LoadRefillTimer() {
   if (!saveManager_) return;
-  nextRefillDate_ = engine::FromUnixSeconds(saveManager_->CurrentSave().nextRefillTime);
+  const double savedMoment = saveManager_->CurrentSave().nextRefillTime;
+  if (!(savedMoment >= 0 && savedMoment <= kLatestRefillUnixSeconds)) {
+    std::ostringstream message;
+    message << kTag << "The saved refill moment " << savedMoment << " is out of range; no refill is pending";
+    engine::Log::Error(message.str());
+    nextRefillDate_ = kNoRefill;
+    return;
+  }
+  nextRefillDate_ = engine::FromUnixSeconds(savedMoment);
   if (nextRefillDate_ == kNoRefill) return;
   const engine::UtcTime now = time_->UtcNow();
   if (now <= nextRefillDate_) {
     StartTimer(nextRefillDate_);
     return;
   }
-  // Every period that passed while the game was away pays one reward, up to the threshold.
-  const std::chrono::microseconds period = RefillPeriod();
-  const int maxCoins = MaxCoinsFromEnergy();
-  const int reward = RefillCoinReward();
-  int sum = 0;
-  do {
-    nextRefillDate_ += period;
-    sum += reward;
-    if (sum + basicCurrency_ >= maxCoins) break;
-  } while (now > nextRefillDate_);
+  // Every period that passed while the game was away pays one reward, the one at the saved moment
+  // included, and the catch-up stops at the first period that reaches the threshold: that is the
+  // smaller of the periods up to now and the periods up to the threshold, counted, not walked.
+  const std::int64_t period = RefillPeriod().count();
+  const std::int64_t away = std::chrono::duration_cast<std::chrono::microseconds>(now - nextRefillDate_).count();
+  const std::int64_t periodsToNow = std::max<std::int64_t>(1, (away + period - 1) / period);  // now is past it
+  const std::int64_t reward = RefillCoinReward();
+  const std::int64_t missing = std::int64_t{MaxCoinsFromEnergy()} - basicCurrency_;
+  const std::int64_t periodsToFull = missing <= 0 ? 1 : (missing + reward - 1) / reward;
+  const std::int64_t periods = std::min(periodsToNow, periodsToFull);
+  nextRefillDate_ += std::chrono::microseconds(periods * period);
 
   const int start = basicCurrency_;
-  SetBasicCurrency(start + sum, true, true, false);
-  if (basicCurrency_ < maxCoins) {
+  SetBasicCurrency(SaturatingAdd(start, periods * reward), true, true, false);
+  if (basicCurrency_ < MaxCoinsFromEnergy()) {
     StartTimer(nextRefillDate_);
   } else {
     nextRefillDate_ = kNoRefill;
@@ -250,8 +272,7 @@ void CurrencyManager::LoadRefillTimer() {
 }
 
 std::int64_t CurrencyManager::GetTimeToRestoreFullCoins() const {
-  const int reward = RefillCoinReward();
-  const long long periods = reward == 0 ? 0 : (MaxCoinsFromEnergy() - basicCurrency_) / reward;
+  const long long periods = (static_cast<long long>(MaxCoinsFromEnergy()) - basicCurrency_) / RefillCoinReward();
   const auto periodMicros = static_cast<long long>(std::llround(RefillPeriodSeconds() * 1e6));
   return time_->LocalNowMicros() + periodMicros * periods;
 }
@@ -263,15 +284,13 @@ bool CurrencyManager::IsRefilling() const { return basicCurrency_ < MaxCoinsFrom
 double CurrencyManager::RefillPeriodSeconds() const {
   if (!remoteConfig_) return kDefaultRefillPeriodSeconds;
   const double seconds = remoteConfig_->GetBasicRemoteData().NextRefillTimeInSeconds();
-  // At least one tick of our clock (a shorter period is zero to it) and within its range.
-  if (std::isfinite(seconds) && seconds >= kMinRefillPeriodSeconds && seconds <= kMaxRefillPeriodSeconds) {
-    return seconds;
-  }
+  if (BasicRemoteData::IsUsableRefillPeriod(seconds)) return seconds;
   if (!reportedBadRefillPeriod_) {
     reportedBadRefillPeriod_ = true;
     std::ostringstream message;
-    message << kTag << "NextRefillTimeInSeconds must be a positive number of seconds (got " << seconds
-            << "); using the built-in " << kDefaultRefillPeriodSeconds << " s";
+    message << kTag << "NextRefillTimeInSeconds must be from " << BasicRemoteData::kMinRefillPeriodSeconds << " to "
+            << BasicRemoteData::kMaxRefillPeriodSeconds << " seconds (got " << seconds << "); using the built-in "
+            << kDefaultRefillPeriodSeconds << " s";
     engine::Log::Error(message.str());
   }
   return kDefaultRefillPeriodSeconds;
@@ -286,7 +305,16 @@ int CurrencyManager::MaxCoinsFromEnergy() const {
 }
 
 int CurrencyManager::RefillCoinReward() const {
-  return remoteConfig_ ? remoteConfig_->GetBasicRemoteData().RefillCoinReward() : kDefaultRefillCoinReward;
+  if (!remoteConfig_) return kDefaultRefillCoinReward;
+  const int coins = remoteConfig_->GetBasicRemoteData().RefillCoinReward();
+  if (BasicRemoteData::IsUsableRefillCoinReward(coins)) return coins;
+  if (!reportedBadRefillReward_) {
+    reportedBadRefillReward_ = true;
+    engine::Log::Error(std::string(kTag) + "RefillCoinReward must be at least " +
+                       std::to_string(BasicRemoteData::kMinRefillCoinReward) + " coin (got " + std::to_string(coins) +
+                       "); using the built-in " + std::to_string(kDefaultRefillCoinReward));
+  }
+  return kDefaultRefillCoinReward;
 }
 
 int CurrencyManager::RewardAdCurrencyValue() const {

@@ -2,7 +2,9 @@
 // which announces it, turns the refill on below MaxCoinsFromEnergy and off at or above it, and
 // saves. While the refill is pending a MonoTimer counts down to nextRefillDate; each due refill
 // pays RefillCoinReward, and after a restart or a pause the missed periods are paid at once, up
-// to the threshold. Every coin change is reported as a "commodity_transaction".
+// to the threshold. Every coin change is reported as a "commodity_transaction". The balance stops
+// at the ends of its 32-bit range rather than wrap; a refill period or reward the remote document
+// gives outside the usable range is replaced by the built-in one, with one error line.
 //
 // The countdown runs on the frame loop: as a MonoTimer component on a new "EventTimer" node under
 // the given parent, or, without a parent (headless runs), ticked by the scheduler directly.
@@ -26,7 +28,7 @@ class CurrencyManager final : public ICurrencyManager, public IManager, public I
  public:
   static constexpr const char* kTag = "[CurrencyManager] ";
   static constexpr const char* kTimerNodeName = "EventTimer";
-  // Used when the remote document gives a refill period that is not a positive number.
+  // Used when the remote document gives a refill period outside the usable range (BasicRemoteData).
   static constexpr double kDefaultRefillPeriodSeconds = 70.0;
 
   // `time` gives UTC and local "now" (the real clock when empty); `scheduler` drives a timer that
@@ -122,6 +124,7 @@ class CurrencyManager final : public ICurrencyManager, public IManager, public I
   int rewardVideoId_ = 0;
   int timeCurrencyTransactionId_ = 0;
   mutable bool reportedBadRefillPeriod_ = false;
+  mutable bool reportedBadRefillReward_ = false;
 
   Event onBasicCurrencyUpdate_, onMoveCurrencyAnimation_, onRefillTimeUpdate_, onRefillTimeEnd_,
       onStopRefillTimer_;

@@ -17,15 +17,19 @@ void CheckBasic(const RemoteDocumentSet& docs, ValidationReport& report) {
   const BasicRemoteData& basic = docs.basic;
   if (basic.SpinCost() < 1)
     report.AddError(file, "", "SpinCost", "is " + std::to_string(basic.SpinCost()) + ": a spin must cost coins");
-  if (basic.NextRefillTimeInSeconds() <= 0)
+  if (!BasicRemoteData::IsUsableRefillPeriod(basic.NextRefillTimeInSeconds()))
     report.AddError(file, "", "NextRefillTimeInSeconds",
-                    "is " + std::to_string(basic.NextRefillTimeInSeconds()) + ": a refill period must be positive");
+                    "is " + std::to_string(basic.NextRefillTimeInSeconds()) +
+                        ": a refill period must be from 1 second to 10 years; the game uses its built-in period");
+  if (!BasicRemoteData::IsUsableRefillCoinReward(basic.RefillCoinReward()))
+    report.AddError(file, "", "RefillCoinReward",
+                    "is " + std::to_string(basic.RefillCoinReward()) +
+                        ": a refill must add at least one coin; the game uses its built-in reward");
   const std::pair<const char*, int> amounts[] = {
       {"StartCurrency", basic.StartCurrency()},
       {"RewardAdCurrencyValue", basic.RewardAdCurrencyValue()},
       {"RewardAfterFinishPart", basic.RewardAfterFinishPart()},
       {"MaxCoinsFromEnergy", basic.MaxCoinsFromEnergy()},
-      {"RefillCoinReward", basic.RefillCoinReward()},
   };
   for (const auto& [member, value] : amounts)
     if (value < 0) report.AddError(file, "", member, "is " + std::to_string(value) + ": coins cannot be negative");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,3 +146,31 @@ TEST_F(CurrencyBalanceTest, RewardVideoPaysTheAdValueWithItsOwnCounter) {
 }
 
 }  // namespace
+
+// Near the ends of the 32-bit range a change stops at the end instead of wrapping to the other
+// sign, and the saved balance is the stopped one.
+TEST_F(CurrencyTest, ABalanceAtTheLimitsStopsThereInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* what;
+    int balance;
+    void (*change)(game::CurrencyManager&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"silent reward", kMax - 50, [](game::CurrencyManager& c) { c.AddCurrencySilent(215); }, kMax},
+      {"animated reward", kMax - 1, [](game::CurrencyManager& c) { c.AddCurrencyWithAnimation(8, {}, {}, {}); }, kMax},
+      {"rewarded video", kMax, [](game::CurrencyManager& c) { c.RewardVideo({}); }, kMax},
+      {"spin", kMin + 3, [](game::CurrencyManager& c) { c.SpendCurrency(10); }, kMin},
+      {"reward below the limit", kMax - 300, [](game::CurrencyManager& c) { c.AddCurrencySilent(215); }, kMax - 85},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reopen(c.balance, 0);
+    c.change(*currency);
+    EXPECT_EQ(currency->BasicCurrency(), c.expected);
+    EXPECT_EQ(saveManager.save.basicCurrency, c.expected);
+    currency.reset();
+  }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "CurrencyTestFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/save/GameSaveJson.h"
 
 namespace {
 
@@ -190,8 +193,11 @@ TEST_F(CurrencyTest, SpendingAgainKeepsThePendingRefillMoment) {
   EXPECT_DOUBLE_EQ(NextRefillSeconds(), t + 70);
 }
 
+// A period under a second would have the catch-up pay millions of periods after an absence (or,
+// with a reward of 0, spin forever); one over ten years would carry the refill moment past the
+// clock's range. Both take the built-in 70 s.
 TEST_F(CurrencyTest, RefillPeriodThatWouldHangTheCatchUpFallsBackToTheDefault) {
-  for (const double period : {0.0, -5.0, 1e-9}) {
+  for (const double period : {0.0, -5.0, 1e-9, 0.001, 0.999, 4e8, 1e12}) {
     SCOPED_TRACE(period);
     engine::ScopedLogCapture log;
     const double t = NowSeconds();
@@ -205,6 +211,89 @@ TEST_F(CurrencyTest, RefillPeriodThatWouldHangTheCatchUpFallsBackToTheDefault) {
   }
 }
 
+// A reward that adds no coins, or takes them, would never fill the bar, or drain it at every boot
+// (-1 took a returning player from 41 to -440,314): it pays the built-in 1 coin, and says so once.
+TEST_F(CurrencyTest, ARefillRewardBelowOneCoinPaysTheBuiltInReward) {
+  for (const int reward : {0, -1, -1000}) {
+    SCOPED_TRACE(reward);
+    engine::ScopedLogCapture log;
+    const double t = NowSeconds();
+    Reopen(41, t - 30 * 86'400.0, BasicDocument(70, 47, reward));
+    EXPECT_EQ(currency->BasicCurrency(), 47);
+    EXPECT_EQ(saveManager.save.basicCurrency, 47);
+
+    currency->SpendCurrency(10);
+    loop.Advance(70'000);
+    loop.Advance(70'000);
+    EXPECT_EQ(currency->BasicCurrency(), 39);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "RefillCoinReward"), 1);
+    currency.reset();
+    analyticsService.Clear();
+  }
+}
+
+// The catch-up counts the periods instead of walking them: the one at the saved moment always
+// pays, a moment exactly one period later is the next refill (not yet paid), and a month of
+// one-second periods below a far threshold pays every one of them.
+TEST_F(CurrencyTest, TheCatchUpPaysEveryPassedPeriodByCountNotByLoop) {
+  struct Case {
+    const char* what;
+    double period;
+    int maxCoins;
+    std::int64_t awayMicros;
+    int paid;
+    std::int64_t nextAfterSavedMicros;
+  };
+  constexpr std::int64_t kMonth = 30LL * 86'400 * 1'000'000;
+  const Case cases[] = {
+      {"just past the saved moment", 70, 47, 1, 1, 70'000'000},
+      {"exactly one period past", 70, 47, 70'000'000, 1, 70'000'000},
+      {"a moment after one period", 70, 47, 70'000'001, 2, 140'000'000},
+      {"a month of one-second periods", 1, 2'000'000'000, kMonth, 2'592'000, kMonth},
+      {"a month, threshold first", 1, 1'000, kMonth, 960, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double saved = 1'767'000'000;
+    loop.time.SetUnixSeconds(saved);
+    loop.time.Advance(std::chrono::microseconds(c.awayMicros));
+    Reopen(40, saved, BasicDocument(c.period, c.maxCoins, 1));
+    EXPECT_EQ(currency->BasicCurrency(), 40 + c.paid);
+    if (c.nextAfterSavedMicros == 0) {
+      EXPECT_FALSE(currency->HasPendingRefill());
+    } else {
+      EXPECT_EQ(currency->NextRefillDate(),
+                engine::FromUnixSeconds(saved) + std::chrono::microseconds(c.nextAfterSavedMicros));
+    }
+    ASSERT_FALSE(Transactions().empty());
+    EXPECT_EQ(Transactions().back().quantity, c.paid);
+    currency.reset();
+    analyticsService.Clear();
+  }
+}
+
+// A saved refill moment the clock cannot hold, before the epoch or not a number is no pending
+// refill: the balance stays as saved and the countdown does not start. The first is what fuzzing
+// found in a save's text: {"basicCurrency":0,"nextRefillTime":1e17}.
+TEST_F(CurrencyTest, ASavedRefillMomentOutOfRangeIsNoPendingRefill) {
+  std::optional<game::GameSave> fuzzed = game::ReadGameSaveJson(R"({"basicCurrency":0,"nextRefillTime":1e17})");
+  ASSERT_TRUE(fuzzed);
+  for (const double moment : {fuzzed->nextRefillTime, 7.3e9, 1e300, -5.0, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(moment);
+    engine::ScopedLogCapture log;
+    Reopen(fuzzed->basicCurrency, moment);
+    EXPECT_EQ(currency->BasicCurrency(), 0);
+    EXPECT_FALSE(currency->HasPendingRefill());
+    EXPECT_TRUE(Transactions().empty());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "[CurrencyManager] The saved refill moment"), 1);
+    currency->AddCurrencySilent(1);  // the next balance change starts a fresh refill
+    EXPECT_DOUBLE_EQ(NextRefillSeconds(), NowSeconds() + 70);
+    currency.reset();
+    analyticsService.Clear();
+  }
+}
+
 TEST_F(CurrencyTest, GetTimeToRestoreFullCoinsCountsWholeRewards) {
   loop.time.SetUtcOffsetSeconds(3600);
   struct Case {
@@ -212,7 +301,8 @@ TEST_F(CurrencyTest, GetTimeToRestoreFullCoinsCountsWholeRewards) {
     int reward;
     std::int64_t seconds;
   };
-  for (const Case c : {Case{40, 1, 490}, Case{40, 2, 210}, Case{40, 0, 0}, Case{47, 1, 0}}) {
+  // A reward of 0 is replaced by the built-in 1, as everywhere else.
+  for (const Case c : {Case{40, 1, 490}, Case{40, 2, 210}, Case{40, 0, 490}, Case{47, 1, 0}}) {
     SCOPED_TRACE(std::to_string(c.balance) + " by " + std::to_string(c.reward));
     Reopen(c.balance, 0, BasicDocument(70, 47, c.reward));
     EXPECT_EQ(currency->GetTimeToRestoreFullCoins(), loop.time.LocalNowMicros() + c.seconds * 1'000'000);

@@ -100,6 +100,14 @@ const BrokenDocumentCase kBrokenDocuments[] = {
      "storage.basicStorageItems[0] \"coin\"", "levels[6].id", "worth 0 coins"},
     {"DocumentThatIsNotJson", [](Json& d) { d["basic"] = "{\"SpinCost\": 10,"; }, Severity::Error, "basic", "", "",
      "not JSON"},
+    {"RefillRewardOfNoCoins", [](Json& d) { d["basic"]["RefillCoinReward"] = 0; }, Severity::Error, "basic", "",
+     "RefillCoinReward", "at least one coin"},
+    {"RefillRewardThatTakesCoins", [](Json& d) { d["basic"]["RefillCoinReward"] = -1; }, Severity::Error, "basic", "",
+     "RefillCoinReward", "at least one coin"},
+    {"RefillPeriodUnderASecond", [](Json& d) { d["basic"]["NextRefillTimeInSeconds"] = 0.001; }, Severity::Error,
+     "basic", "", "NextRefillTimeInSeconds", "from 1 second to 10 years"},
+    {"RefillPeriodOfNothing", [](Json& d) { d["basic"]["NextRefillTimeInSeconds"] = 0; }, Severity::Error, "basic", "",
+     "NextRefillTimeInSeconds", "from 1 second to 10 years"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDocument, testing::ValuesIn(kBrokenDocuments),
