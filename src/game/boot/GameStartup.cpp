@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameFlowMonoManager.h"
+#include "game/boot/GameScene.h"
 #include "game/boot/InitManager.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -43,11 +44,13 @@ class RunningGame final : public GameSession {
     engine::INetworkReachability* reachability = context.reachability ? context.reachability : &systemReachability_;
 
     engine::Node* root = context.scene->Root()->AddChild("Game");
+    root->Transform().Stretch();
     gameRoot_ = root->Weak();
+    const GameScene scene = BuildGameScene(*root);
     InitManagerReferences refs;
-    refs.uiController = root->AddChild("UiController")->AddComponent<UiController>();
+    refs.uiController = scene.uiController;
     refs.dataManager = root->AddChild("DataManager")->AddComponent<DataManager>(context.contentFolder);
-    refs.popupManager = root->AddChild("PopupManager")->AddComponent<PopupManager>();
+    refs.popupManager = scene.popupManager;
     refs.gameFlowMonoManager = root->AddChild("GameFlowMonoManager")->AddComponent<GameFlowMonoManager>();
     refs.tutorialManager = root->AddChild("TutorialManager")->AddComponent<TutorialManager>();
     refs.notificationsManager =

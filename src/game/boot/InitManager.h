@@ -71,6 +71,9 @@ class InitManager final : public engine::Component {
  public:
   static constexpr int kLoadCount = 16;
   static constexpr std::int64_t kSelfExclusionDelayMillis = 100;
+  // What the loading screen says when the game's data cannot be read.
+  static constexpr const char* kDataUnreadableMessage =
+      "The game's data could not be read, so Starspin cannot start.\nReinstalling the game should repair it.";
 
   InitManager(InitManagerReferences references, BootEnvironment environment);
   ~InitManager() override;

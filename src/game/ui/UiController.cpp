@@ -3,20 +3,33 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
-#include "game/ui/LoadingScreenView.h"
+#include "game/privacy/SelfExclusionPopup.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/LoaderWindow.h"
 
 namespace game {
 
+void UiController::SetReferences(References references) {
+  _loadedWindow = references.loadedWindow;
+  loaderNode_ = _loadedWindow && _loadedWindow->GetNode() ? _loadedWindow->GetNode()->Weak() : std::weak_ptr<engine::Node>{};
+  _gameWindow = references.gameWindow;
+  _selfExcluded = references.selfExcluded;
+}
+
+LoaderWindow* UiController::Loader() const {
+  const std::shared_ptr<engine::Node> node = loaderNode_.lock();
+  return node && !node->IsDestroyed() ? _loadedWindow : nullptr;
+}
+
 void UiController::Init(TutorialManager* tutorialManager) {
   tutorialManager_ = tutorialManager;
+  isInitScreenShow_ = true;
   state_ = State::Loading;
   fill_ = 0.0f;
-  BuildLoadingBar();
+  if (LoaderWindow* loader = Loader()) loader->Init([this] { Play(); });
+  if (_gameWindow) _gameWindow->Init();
 }
 
 void UiController::LoadStep(int stepNumber, int maxSteps) {
@@ -26,34 +39,42 @@ void UiController::LoadStep(int stepNumber, int maxSteps) {
     return;
   }
   fill_ = std::clamp(static_cast<float>(stepNumber) / static_cast<float>(maxSteps), 0.0f, 1.0f);
-  if (fillImage_) fillImage_->SetFillAmount(fill_);
+  if (LoaderWindow* loader = Loader()) loader->LoadStep(stepNumber, maxSteps);
+  ShowSavingNotice();
 }
 
-// The loading screen's play button and the game window are completed with the ui rules.
 void UiController::Loaded() {
   state_ = State::Loaded;
-  if (status_) status_->SetText("Ready");
+  if (LoaderWindow* loader = Loader()) {
+    loader->SetStatus("");
+    loader->Loaded();
+  }
+  ShowSavingNotice();
+  if (_gameWindow) _gameWindow->Loaded();
 }
 
-// Until the self-exclusion popup lands, the loading screen itself says why play stays closed and
-// shows the device id the player needs when asking for the block to be lifted.
 void UiController::SelfExcluded() {
   state_ = State::SelfExcluded;
-  if (!status_) return;
-  std::string text = "Play is closed on this device.";
-  if (auto* registry = ManagerHandler::Instance(); registry && registry->PrivacyPolicyManager()) {
-    text += "\nDevice id: " + registry->PrivacyPolicyManager()->DeviceId();
-  }
-  status_->SetText(text);
+  if (_selfExcluded) _selfExcluded->Show();
 }
 
-void UiController::BuildLoadingBar() {
-  engine::Node* node = GetNode();
-  if (!node || fillImage_) return;
-  const LoadingScreenView view = BuildLoadingScreenView(*node);
-  fillImage_ = view.fill;
-  status_ = view.status;
-  fillImage_->SetFillAmount(fill_);
+void UiController::LoadingFailed(const std::string& message) {
+  state_ = State::Failed;
+  if (LoaderWindow* loader = Loader()) loader->ShowLoadingFailure(message);
+}
+
+void UiController::Play() {
+  isInitScreenShow_ = false;
+  if (_gameWindow) _gameWindow->Play();
+}
+
+// A save that could be neither read nor kept aside is left alone: the player is told under the
+// bar that this session's progress will not be saved.
+void UiController::ShowSavingNotice() {
+  auto* registry = ManagerHandler::Instance();
+  ISaveManager* save = registry ? registry->SaveManager() : nullptr;
+  if (!save || !save->IsSavingDisabled()) return;
+  if (LoaderWindow* loader = Loader()) loader->SetStatus(save->SavingDisabledReason());
 }
 
 }  // namespace game

@@ -169,7 +169,7 @@ TEST_F(BootSequenceTest, WithoutACatalogueTheBootStopsWithOneClearError) {
   EXPECT_TRUE(boot.IsCompletedSuccessfully());
   EXPECT_EQ(log->Count(engine::LogLevel::Error, "[InitManager] The boot stops: the design-time catalogue"), 1);
   EXPECT_TRUE(launch.ui.steps.empty());
-  EXPECT_EQ(launch.ui.GetState(), UiController::State::Created);
+  EXPECT_EQ(launch.ui.GetState(), UiController::State::Failed);
   EXPECT_EQ(ManagerHandler::Instance(), nullptr);
   EXPECT_TRUE(launch.analytics.Events().empty());
 }

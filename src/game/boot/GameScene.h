@@ -1,0 +1,28 @@
+// The game's scene, built under the game's root node in draw order: the game window (its frame,
+// the three panels, the mission widget and the finished-part overlay), the popup layer above it
+// (holding the clouds and, while a popup wants it, the tab bar), and the UI controller with the
+// loading screen above everything until the game starts. The pieces are wired to each other here;
+// the boot then drives them through the UI controller.
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class GameWindow;
+class LoaderWindow;
+class PopupManager;
+class UiController;
+
+struct GameScene {
+  GameWindow* gameWindow = nullptr;
+  PopupManager* popupManager = nullptr;
+  UiController* uiController = nullptr;
+  LoaderWindow* loaderWindow = nullptr;
+};
+
+GameScene BuildGameScene(engine::Node& root);
+
+}  // namespace game

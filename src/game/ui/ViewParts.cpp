@@ -1,0 +1,51 @@
+#include "game/ui/ViewParts.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Text.h"
+
+namespace game::view {
+
+engine::Node* AddNode(engine::Node& parent, const char* name, engine::Vec2 size, engine::Vec2 position) {
+  engine::Node* node = parent.AddChild(name);
+  node->Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  node->Transform().SetSize(size);
+  node->Transform().anchoredPosition = position;
+  return node;
+}
+
+engine::Node* AddStretched(engine::Node& parent, const char* name) {
+  engine::Node* node = parent.AddChild(name);
+  node->Transform().Stretch();
+  return node;
+}
+
+engine::Text* AddText(engine::Node& parent, const char* name, std::string text, float fontSize, unsigned colour,
+                      engine::Vec2 size, engine::Vec2 position, bool bold) {
+  engine::Node* node = AddNode(parent, name, size, position);
+  auto* label = node->AddComponent<engine::Text>(std::move(text), fontSize);
+  label->color = engine::Color::FromHex(colour);
+  label->bold = bold;
+  return label;
+}
+
+engine::Image* AddBox(engine::Node& parent, const char* name, engine::Vec2 size, engine::Vec2 position,
+                      unsigned colour, float radius, float alpha) {
+  engine::Node* node = AddNode(parent, name, size, position);
+  auto* image = node->AddComponent<engine::Image>("", engine::Color::FromHex(colour, alpha));
+  image->cornerRadius = radius;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Image* AddSprite(engine::Node& parent, const char* name, std::string sprite, engine::Vec2 size,
+                         engine::Vec2 position) {
+  engine::Node* node = AddNode(parent, name, size, position);
+  auto* image = node->AddComponent<engine::Image>(std::move(sprite));
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+}  // namespace game::view
