@@ -66,6 +66,7 @@ engine::Task<> InitManager::Boot(engine::CancellationToken ct) {
   if (!refs_.dataManager->Init()) {
     engine::Log::Error("[InitManager] The boot stops: the design-time catalogue is not available (" +
                        refs_.dataManager->LoadError() + ")");
+    refs_.uiController->LoadingFailed(kDataUnreadableMessage);
     co_return;
   }
   CreateAndWire(*managers);
