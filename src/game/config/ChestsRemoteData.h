@@ -19,6 +19,13 @@ class Chest {
   // The rarities this chest may contain (the map's keys, in order).
   std::vector<PieceRarity> PossibleRarities() const { return _jpPieceRarities.Keys(); }
 
+  // One opening must yield at least one piece, and no more than the largest part's board holds
+  // (`largestBoard` positions): more could never find a place and only costs time and memory.
+  // The chest opening uses the built-in chest instead and the validator reports it.
+  static bool IsUsablePiecesAmount(int piecesAmount, int largestBoard) {
+    return piecesAmount >= 1 && piecesAmount <= largestBoard;
+  }
+
  private:
   friend class ChestsRemoteData;
   int _piecesAmount = 0;

@@ -1,11 +1,14 @@
 #include "game/puzzle/ItemManager.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/config/ChestsRemoteData.h"
 #include "game/config/DefaultRemoteDocuments.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/IPicturePartState.h"
+#include "game/pictures/IPictureState.h"
 #include "game/storage/IStorageItemState.h"
 
 namespace game {
@@ -40,6 +43,17 @@ void ItemManager::Init(IJigsawPuzzleManager* puzzleManager, IStorageManager* sto
 
 engine::Task<> ItemManager::Load(engine::CancellationToken) { return engine::CompletedTask(); }
 
+int ItemManager::LargestBoard() const {
+  std::size_t largest = 0;
+  if (!collectionManager_) return 0;
+  for (const auto& picture : collectionManager_->PicturesStates()) {
+    if (!picture || !picture->Data()) continue;
+    for (const IPicturePartData* part : picture->Data()->Parts())
+      if (part && part->GridData()) largest = std::max(largest, part->GridData()->GridPieces().size());
+  }
+  return static_cast<int>(std::min<std::size_t>(largest, 0x7fffffff));
+}
+
 const Chest* ItemManager::FindChest(const std::string& chestId, Chest& fallback) const {
   const Chest* chest = remoteConfig_ ? remoteConfig_->Chests().Chests().Find(chestId) : nullptr;
   if (!chest) {
@@ -47,17 +61,29 @@ const Chest* ItemManager::FindChest(const std::string& chestId, Chest& fallback)
                        " is not in the chests document; it cannot be opened");
     return nullptr;
   }
-  if (TotalWeight(*chest) > 0) return chest;
-  // Odds that sum to nothing cannot be drawn from: the chest opens with its built-in odds.
+  const int largestBoard = LargestBoard();
+  const bool weightsUsable = TotalWeight(*chest) > 0;
+  const bool piecesUsable = Chest::IsUsablePiecesAmount(chest->PiecesAmount(), largestBoard);
+  if (weightsUsable && piecesUsable) return chest;
+
+  // An entry that cannot be drawn from, or yields no pieces or more than any board holds, is
+  // refused: the chest opens as the built-in chest of its id.
+  const std::string piecesProblem = "The pieces amount " + std::to_string(chest->PiecesAmount()) + " of " +
+                                    chestId + " is not from 1 to " + std::to_string(largestBoard) +
+                                    " (the largest board)";
+  const std::string weightsProblem = "The rarity weights of " + chestId + " sum to 0 or less";
   auto builtIn = BuiltInChest(chestId);
-  if (builtIn && TotalWeight(*builtIn) > 0) {
-    engine::Log::Error(std::string(kTag) + "The rarity weights of " + chestId +
-                       " sum to 0 or less; the built-in odds are used");
+  if (builtIn && TotalWeight(*builtIn) > 0 && Chest::IsUsablePiecesAmount(builtIn->PiecesAmount(), largestBoard)) {
+    if (!weightsUsable) engine::Log::Error(std::string(kTag) + weightsProblem + "; the built-in odds are used");
+    if (!piecesUsable) engine::Log::Error(std::string(kTag) + piecesProblem + "; the built-in chest is used");
     fallback = std::move(*builtIn);
     return &fallback;
   }
-  engine::Log::Error(std::string(kTag) + "The rarity weights of " + chestId +
-                     " sum to 0 or less and there are no built-in odds; every piece is RARITY_1");
+  if (!piecesUsable) {
+    engine::Log::Error(std::string(kTag) + piecesProblem + " and there is no built-in chest; it cannot be opened");
+    return nullptr;
+  }
+  engine::Log::Error(std::string(kTag) + weightsProblem + " and there are no built-in odds; every piece is RARITY_1");
   return chest;
 }
 

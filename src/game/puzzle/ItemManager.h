@@ -20,7 +20,10 @@ class ItemManager final : public IItemManager, public IManager {
             IRemoteConfigManager* remoteConfig, IPictureCollectionManager* collectionManager);
   engine::Task<> Load(engine::CancellationToken ct) override;
   // One piece per drawn rarity, in draw order. A state that is not a chest, or a chest level the
-  // chests document does not list, opens to nothing and changes nothing.
+  // chests document does not list, opens to nothing and changes nothing. A document entry whose
+  // odds sum to nothing, or whose pieces amount is below one or above the largest board of the
+  // collection, gives way to the built-in chest of its id (logged); without one, odds that sum to
+  // nothing give RARITY_1 pieces and a pieces amount out of range leaves the chest unopened.
   std::vector<ChestGridPiece> OpenChest(const StorageItemStatePtr& itemState) override;
 
   // A weighted draw over the chest's rarity weights, in document order (RARITY_1 for no entry).
@@ -30,6 +33,8 @@ class ItemManager final : public IItemManager, public IManager {
   std::vector<ChestGridPiece> RevealPuzzle(const std::vector<GridPiece>& gridPieces);
   // The chest of `chestId` whose odds can be drawn from, or nullptr when it cannot be opened.
   const Chest* FindChest(const std::string& chestId, Chest& fallback) const;
+  // The most positions any part of the collection has (0 without pictures).
+  int LargestBoard() const;
 
   IJigsawPuzzleManager* puzzleManager_ = nullptr;
   IStorageManager* storageManager_ = nullptr;

@@ -51,7 +51,9 @@ void CheckChestsOdds(const RemoteDocumentSet& docs, ValidationReport& report) {
     const std::string record = "chest " + Quoted(id);
     if (chest.PiecesAmount() < 1)
       report.AddError(file, record, "PiecesAmount",
-                      "is " + std::to_string(chest.PiecesAmount()) + ": opening the chest would yield no pieces");
+                      "is " + std::to_string(chest.PiecesAmount()) +
+                          ": the chest would yield no pieces; the game opens it as the built-in chest of this id, "
+                          "or not at all");
     if (chest.jpPieceRarities().empty())
       report.AddError(file, record, "jpPieceRarities", "is empty: the chest cannot draw a piece rarity");
     CheckRarityWeights(chest.jpPieceRarities(), file, record, "jpPieceRarities", report);
@@ -169,6 +171,20 @@ void CheckChestLevelsHaveOdds(const RemoteDocumentSet& docs, const std::vector<F
                         "no chest level of the catalogue uses it");
 }
 
+// A chest cannot yield more pieces than the largest board holds: the game refuses such an entry.
+void CheckChestPiecesFitTheBoards(const RemoteDocumentSet& docs, const InGameDataSo& data, ValidationReport& report) {
+  std::size_t largest = 0;
+  for (const PictureDataSo& picture : data._pictures)
+    for (const PicturePartDataSo& part : picture._parts) largest = std::max(largest, part._gridData._gridPieces.size());
+  const int largestBoard = static_cast<int>(std::min<std::size_t>(largest, 0x7fffffff));
+  for (const auto& [id, chest] : docs.chestsOdds.Chests())
+    if (chest.PiecesAmount() > largestBoard)
+      report.AddError(docs.Label(ConfigKeys::chests_odds), "chest " + Quoted(id), "PiecesAmount",
+                      "is " + std::to_string(chest.PiecesAmount()) + ": more pieces than the largest board holds (" +
+                          std::to_string(largestBoard) +
+                          "); the game opens it as the built-in chest of this id, or not at all");
+}
+
 void CheckCoinLevelsHaveValues(const RemoteDocumentSet& docs, const std::vector<FamilyLocation>& families,
                                const std::string& catalogueFile, ValidationReport& report) {
   std::set<std::string> coinLevels;
@@ -265,6 +281,7 @@ void CheckDocumentsAgainstCatalogue(const RemoteDocumentSet& documents, const In
                                     const std::string& catalogueFile, ValidationReport& report) {
   const std::vector<FamilyLocation> families = AllFamilies(data);
   CheckChestLevelsHaveOdds(documents, families, catalogueFile, report);
+  CheckChestPiecesFitTheBoards(documents, data, report);
   CheckCoinLevelsHaveValues(documents, families, catalogueFile, report);
   CheckSlotItemsAgainstFamilies(documents, data, families, report);
   CheckStorageTransfer(documents, families, report);

@@ -130,38 +130,66 @@ TEST_F(ItemManagerTest, RaritiesAreDrawnInProportionToTheirWeights) {
   EXPECT_NEAR(counts[R::RARITY_3], 2000, 150);
 }
 
-struct BadOddsCase {
+struct BadChestCase {
   std::string name;
   std::string chestId;
+  int piecesAmount;
   std::string rarities;
-  std::size_t expectedPieces;
-  std::string expectedLog;
+  std::size_t expectedPieces;  // 0: the chest cannot be opened and stays on the grid
+  std::string expectedLog;     // the one error line; empty: no error at all
 };
 
-class ItemManagerBadOddsTest : public ItemManagerTest, public ::testing::WithParamInterface<BadOddsCase> {};
+void PrintTo(const BadChestCase& c, std::ostream* os) { *os << c.name; }
 
-// Odds that sum to 0 or less would leave the draw meaningless: the built-in chest is used instead.
-TEST_P(ItemManagerBadOddsTest, OddsSummingToNothingFallBackToTheBuiltInChest) {
-  const BadOddsCase& c = GetParam();
-  SetChests("\"" + c.chestId + R"(": {"piecesAmount": 3, "jpPieceRarities": )" + c.rarities + "}");
-  catalogue.AddPicture("taurus", {testing::TestCatalogue::Board(9, R::RARITY_2)});
+class ItemManagerBadChestTest : public ItemManagerTest, public ::testing::WithParamInterface<BadChestCase> {};
+
+// An entry the opening cannot use (odds summing to 0 or less, fewer than one piece, more pieces
+// than the largest board of the collection holds) gives way to the built-in chest of its id. The
+// current part has 9 positions, the next one 16.
+TEST_P(ItemManagerBadChestTest, UnusableEntriesFallBackToTheBuiltInChest) {
+  const BadChestCase& c = GetParam();
+  SetChests("\"" + c.chestId + R"(": {"piecesAmount": )" + std::to_string(c.piecesAmount) +
+            R"(, "jpPieceRarities": )" + c.rarities + "}");
+  catalogue.AddPicture("taurus", {testing::TestCatalogue::Board(9, R::RARITY_2), testing::TestCatalogue::Board(16, R::RARITY_2)});
   StartPuzzle();
   engine::ScopedLogCapture log;
   const std::vector<ChestGridPiece> pieces = items.OpenChest(FakeItemState::Chest(c.chestId));
   EXPECT_EQ(pieces.size(), c.expectedPieces);
-  EXPECT_EQ(log->Count(engine::LogLevel::Error, c.expectedLog), 1);
-  EXPECT_EQ(storage.removed.size(), 1u);
+  if (c.expectedLog.empty()) {
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+  } else {
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "[ItemManager] "), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, c.chestId), 1);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, c.expectedLog), 1);
+  }
+  EXPECT_EQ(storage.removed.size(), c.expectedPieces > 0 ? 1u : 0u);
+  if (c.expectedPieces == 0) {
+    EXPECT_TRUE(Revealed().empty());
+    EXPECT_EQ(save.saves, 0);
+  }
 }
 
+constexpr const char* kRarityTwo = R"({"RARITY_2": 1})";
+
 INSTANTIATE_TEST_SUITE_P(
-    Documents, ItemManagerBadOddsTest,
+    Documents, ItemManagerBadChestTest,
     ::testing::Values(
         // The built-in chest_BC5 yields two pieces.
-        BadOddsCase{"ZeroWeights", "chest_BC5", R"({"RARITY_1": 0, "RARITY_2": 0})", 2u, "the built-in odds are used"},
-        BadOddsCase{"NegativeSum", "chest_BC5", R"({"RARITY_1": -4, "RARITY_2": 1})", 2u, "the built-in odds are used"},
-        BadOddsCase{"EmptyMap", "chest_BC5", R"({})", 2u, "the built-in odds are used"},
-        // No built-in chest of that id: the pieces are RARITY_1, as many as the document says.
-        BadOddsCase{"NoBuiltInChest", "chest_custom", R"({"RARITY_2": 0})", 3u, "every piece is RARITY_1"}),
+        BadChestCase{"ZeroWeights", "chest_BC5", 3, R"({"RARITY_1": 0, "RARITY_2": 0})", 2u, "the built-in odds are used"},
+        BadChestCase{"NegativeSum", "chest_BC5", 3, R"({"RARITY_1": -4, "RARITY_2": 1})", 2u, "the built-in odds are used"},
+        BadChestCase{"EmptyMap", "chest_BC5", 3, R"({})", 2u, "the built-in odds are used"},
+        BadChestCase{"NoPieces", "chest_BC5", 0, kRarityTwo, 2u, "The pieces amount 0 of chest_BC5 is not from 1 to 16"},
+        BadChestCase{"NegativePieces", "chest_BC5", -3, kRarityTwo, 2u, "the built-in chest is used"},
+        BadChestCase{"MorePiecesThanTheLargestBoard", "chest_BC5", 17, kRarityTwo, 2u, "the built-in chest is used"},
+        BadChestCase{"ABillionPieces", "chest_BC5", 1000000000, kRarityTwo, 2u, "the built-in chest is used"},
+        BadChestCase{"AsManyPiecesAsTheLargestBoard", "chest_BC5", 16, kRarityTwo, 16u, ""},
+        // No built-in chest of that id: odds summing to nothing give RARITY_1 pieces, as many as
+        // the document says; a pieces amount out of range leaves the chest closed.
+        BadChestCase{"NoBuiltInOdds", "chest_custom", 3, R"({"RARITY_2": 0})", 3u, "every piece is RARITY_1"},
+        BadChestCase{"NoPiecesAndNoBuiltInChest", "chest_custom", 0, kRarityTwo, 0u, "it cannot be opened"},
+        BadChestCase{"TooManyPiecesAndNoBuiltInChest", "chest_custom", 17, R"({"RARITY_2": 0})", 0u,
+                     "it cannot be opened"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

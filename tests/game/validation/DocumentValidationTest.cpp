@@ -4,6 +4,7 @@
 // back to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -49,6 +50,8 @@ struct BrokenDocumentCase {
   std::string because;
 };
 
+void PrintTo(const BrokenDocumentCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenDocument : public DocumentValidation, public testing::WithParamInterface<BrokenDocumentCase> {};
 
 TEST_P(BrokenDocument, IsReportedAtTheDocumentRecordAndMember) {
@@ -74,6 +77,9 @@ const BrokenDocumentCase kBrokenDocuments[] = {
      "chests_odds", "chest \"chest_BC4\"", "jpPieceRarities.RARITY_2", "not positive"},
     {"ChestWithoutPieces", [](Json& d) { d["chests_odds"]["chests"]["chest_ZC3"]["piecesAmount"] = 0; },
      Severity::Error, "chests_odds", "chest \"chest_ZC3\"", "PiecesAmount", "no pieces"},
+    {"ChestWithMorePiecesThanTheLargestBoard",
+     [](Json& d) { d["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = 20000000; }, Severity::Error,
+     "chests_odds", "chest \"chest_BC6\"", "PiecesAmount", "more pieces than the largest board holds"},
     {"ChestLevelMissingFromOdds", [](Json& d) { d["chests_odds"]["chests"].erase("chest_BC7"); }, Severity::Error,
      "", "storage.basicStorageItems[1] \"basic_chest\"", "levels[6].remoteDataChestId",
      "\"chest_BC7\" is not in remote document \"chests_odds\""},
@@ -112,6 +118,24 @@ const BrokenDocumentCase kBrokenDocuments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDocument, testing::ValuesIn(kBrokenDocuments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The largest board of the catalogue bounds what one chest may yield: as many pieces is clean, one
+// more is an error.
+TEST_F(DocumentValidation, AChestMayYieldAsManyPiecesAsTheLargestBoardHolds) {
+  const Json catalogue = ShippedCatalogue();
+  std::size_t largest = 0;
+  for (const Json& picture : catalogue["pictures"])
+    for (const Json& part : picture["parts"]) largest = std::max(largest, part["grid"]["pieces"].size());
+  ASSERT_GT(largest, 3u);
+  Json documents = DefaultDocuments();
+  documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = largest;
+  const game::ValidationReport fits = Validate(documents);
+  EXPECT_EQ(fits.ErrorCount(), 0) << Describe(fits);
+  documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = largest + 1;
+  const game::ValidationReport tooMany = Validate(documents);
+  EXPECT_EQ(tooMany.ErrorCount(), 1) << Describe(tooMany);
+  EXPECT_EQ(ProblemsAt(tooMany, "chest \"chest_BC6\"", "PiecesAmount").size(), 1u) << Describe(tooMany);
+}
 
 // The misspelt key's warning names the fetched set, not a document.
 TEST_F(DocumentValidation, AMisspeltKeyIsNamedWithTheUrlItCameFrom) {
