@@ -213,6 +213,8 @@ struct BrokenCase {
   std::string expectedFragment;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenCatalogueTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenCatalogueTest, IsRejectedWithTheMemberAtFault) {

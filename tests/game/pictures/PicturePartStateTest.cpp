@@ -71,6 +71,8 @@ struct RarityCase {
   std::vector<R> all;
 };
 
+void PrintTo(const RarityCase& c, std::ostream* os) { *os << c.name; }
+
 class PartRarityQueryTest : public ::testing::TestWithParam<RarityCase> {};
 
 TEST_P(PartRarityQueryTest, AnswersOverTheUnrevealedEntries) {

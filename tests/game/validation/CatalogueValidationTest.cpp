@@ -33,6 +33,8 @@ struct BrokenCatalogueCase {
   std::string because;  // part of the reason
 };
 
+void PrintTo(const BrokenCatalogueCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenCatalogue : public testing::TestWithParam<BrokenCatalogueCase> {};
 
 TEST_P(BrokenCatalogue, IsReportedAtTheRecordAndMemberAtFault) {
