@@ -12,6 +12,7 @@ engine::WindowHandlers MakeWindowHandlers(engine::InputRouter& input, engine::Ke
   handlers.pointerDown = [&input](int id, engine::Vec2 p) { input.PointerDown(id, p); };
   handlers.pointerMove = [&input](int id, engine::Vec2 p) { input.PointerMove(id, p); };
   handlers.pointerUp = [&input](int id, engine::Vec2 p) { input.PointerUp(id, p); };
+  handlers.wheel = [&input](engine::Vec2 p, engine::Vec2 steps) { input.Scroll(p, steps); };
   handlers.keyDown = [&keys](engine::Key key) { keys.KeyDown(key); };
   handlers.keyUp = [&keys](engine::Key key) { keys.KeyUp(key); };
   handlers.focusChanged = [&input, &keys](bool focused) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputRouter.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/Button.h"
@@ -88,6 +89,21 @@ TEST_F(WindowInput, MinimisingPausesAndRestoringResumes) {
   EXPECT_EQ(keysLifted, 1);
   Send(WindowEvent(SDL_WINDOWEVENT_RESTORED));
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowInput, TheWheelScrollsWhatIsUnderTheMouse) {
+  struct List : engine::Component, engine::IScrollHandler {
+    engine::Vec2 scrolled;
+    void OnScroll(engine::PointerEventData& event) override { scrolled = scrolled + event.scrollDelta; }
+  };
+  auto* list = scene.Root()->Find("Button")->AddComponent<List>();
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = 270;
+  wheel.wheel.mouseY = 480;
+  wheel.wheel.preciseY = 1.5f;
+  Send(wheel);
+  EXPECT_EQ(list->scrolled, (engine::Vec2{0, 1.5f}));
 }
 
 }  // namespace

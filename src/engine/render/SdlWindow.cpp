@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <limits>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -144,6 +146,12 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED: SetPauseState(false, backgrounded_); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true); break;
+    case SDL_WINDOWEVENT_LEAVE:  // the mouse left the window: its hover ends
+      if (!pointers_.mouseDown && handlers_.pointerMove) {
+        const float away = std::numeric_limits<float>::quiet_NaN();
+        handlers_.pointerMove(PointerTracker::kMouseId, {away, away});
+      }
+      break;
     default: break;
   }
 }
@@ -175,8 +183,8 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
       send(handlers_.pointerDown, PointerTracker::kMouseId,
            pointers_.ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
       break;
-    case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !pointers_.mouseDown) break;
+    case SDL_MOUSEMOTION:  // with no button down a hover move
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       send(handlers_.pointerMove, PointerTracker::kMouseId,
            pointers_.ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
       break;
@@ -188,6 +196,12 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
       pointers_.mouseDown = false;
       send(handlers_.pointerUp, PointerTracker::kMouseId,
            pointers_.ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || !handlers_.wheel) break;
+      handlers_.wheel(
+          pointers_.ToCanvas({static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)}),
+          {event.wheel.preciseX, event.wheel.preciseY});
       break;
     case SDL_FINGERDOWN: {
       const int id = pointers_.FingerDown(event.tfinger.fingerId);

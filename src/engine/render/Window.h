@@ -14,9 +14,13 @@ namespace engine {
 
 struct WindowHandlers {
   // Pointer id 0 is the mouse; touch fingers get ids from 1. Positions are canvas coordinates.
+  // The mouse also moves with no button down (a hover move), and a move to a non-finite
+  // position says it left the window.
   std::function<void(int id, Vec2 canvasPos)> pointerDown;
   std::function<void(int id, Vec2 canvasPos)> pointerMove;
   std::function<void(int id, Vec2 canvasPos)> pointerUp;
+  // Mouse wheel steps at the mouse's canvas position (+y: wheel turned away from the player).
+  std::function<void(Vec2 canvasPos, Vec2 steps)> wheel;
   // Called when the paused state changes (minimised: paused).
   std::function<void(bool paused)> pauseChanged;
   // A key pressed (once per press) and released.

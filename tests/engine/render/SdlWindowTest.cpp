@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,10 +87,11 @@ TEST_F(SdlWindowEvents, MouseDragBecomesPointerEventsInCanvasCoordinates) {
   window->HandleEvent(Mouse(SDL_MOUSEMOTION, 0, 0));
   window->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 540, 960));
   window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // from touch: ignored
-  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE));  // the hover ends
-  ASSERT_EQ(events.size(), 5u);
+  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 1, 1, SDL_TOUCH_MOUSEID));
+  ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].kind, "move");
   EXPECT_FLOAT_EQ(events[0].position.x, 20.0f);
+  EXPECT_FLOAT_EQ(events[0].position.y, 1900.0f);
   EXPECT_EQ(events[1].kind, "down");
   EXPECT_EQ(events[1].id, 0);
   EXPECT_FLOAT_EQ(events[1].position.x, 540.0f);
@@ -98,8 +101,43 @@ TEST_F(SdlWindowEvents, MouseDragBecomesPointerEventsInCanvasCoordinates) {
   EXPECT_EQ(events[3].kind, "up");
   EXPECT_FLOAT_EQ(events[3].position.x, 1080.0f);
   EXPECT_FLOAT_EQ(events[3].position.y, 0.0f);
-  EXPECT_EQ(events[4].kind, "move");
-  EXPECT_FALSE(std::isfinite(events[4].position.x));
+}
+
+TEST_F(SdlWindowEvents, TheMouseLeavingEndsItsHoverAndTheWheelScrollsWhereItIs) {
+  std::vector<std::pair<Vec2, Vec2>> wheels;
+  WindowHandlers handlers;
+  handlers.pointerMove = [this](int id, Vec2 p) { events.push_back({"move", id, p}); };
+  handlers.wheel = [&wheels](Vec2 at, Vec2 steps) { wheels.emplace_back(at, steps); };
+  window->SetHandlers(std::move(handlers));
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FALSE(std::isfinite(events[0].position.x)) << "a move to nowhere";
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = 270;
+  wheel.wheel.mouseY = 480;
+  wheel.wheel.preciseY = -2.0f;
+  window->HandleEvent(wheel);
+  ASSERT_EQ(wheels.size(), 1u);
+  EXPECT_EQ(wheels[0].first, (Vec2{540, 960}));
+  EXPECT_EQ(wheels[0].second, (Vec2{0, -2}));
+}
+
+// A wider window than the portrait canvas: bars on both sides, the mouse and fingers land on the
+// canvas through the same letterbox.
+TEST_F(SdlWindowEvents, AResizedWindowKeepsTheCanvasLetterboxed) {
+  SDL_SetWindowSize(window->Handle(), 1080, 960);
+  window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+  int width = 0;
+  SDL_GetWindowSize(window->Handle(), &width, nullptr);
+  if (width != 1080) GTEST_SKIP() << "this video driver keeps its window size";
+  window->HandleEvent(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+  window->HandleEvent(Finger(SDL_FINGERUP, 5, 0.25f, 0.0f));
+  window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270 + 540, 0));
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].position, (Vec2{540, 960}));
+  EXPECT_EQ(events[1].position, (Vec2{0, 1920})) << "the left edge of the canvas, at the top";
+  EXPECT_EQ(events[2].position, (Vec2{1080, 1920}));
 }
 
 TEST_F(SdlWindowEvents, FingersAreSeparatePointers) {
