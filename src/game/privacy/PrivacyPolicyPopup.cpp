@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
 #include "game/privacy/PrivacyPolicyPopupView.h"
@@ -27,6 +28,16 @@ void PrivacyPolicyPopup::Awake() {
   shown_ = true;
   Close();
 }
+
+void PrivacyPolicyPopup::OnEnable() {
+  if (engine::Scene* scene = GetScene()) {
+    escape_ = scene->Keys().OnKeyDown([this](engine::Key key) {
+      if (key == engine::Key::Escape) HandleEscape();
+    });
+  }
+}
+
+void PrivacyPolicyPopup::OnDisable() { escape_.Reset(); }
 
 void PrivacyPolicyPopup::Init(std::function<void()> acceptCallback) {
   ManagerHandler* registry = ManagerHandler::Instance();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ class PrivacyPolicyPopup final : public engine::Component {
   bool HandleEscape();
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   IPrivacyPolicyManager* PolicyManager();
@@ -63,6 +66,7 @@ class PrivacyPolicyPopup final : public engine::Component {
   IPrivacyPolicyManager* policyManager = nullptr;
   std::function<void()> acceptCallback;
   bool shown_ = false;
+  engine::KeySubscription escape_;
 };
 
 }  // namespace game

@@ -80,11 +80,10 @@ PopupFrame BuildPopupFrame(engine::Node& parent, const PopupFrameLook& look) {
   const engine::Vec2 size = look.panelSize;
   frame.panel = AddCentred(*frame.root, "Panel", size, {});
   frame.panelGroup = frame.panel->AddComponent<engine::CanvasGroup>();
-  engine::Node* edge = AddCentred(*frame.panel, "Edge", size, {});
   // The panel takes the taps that land on it, so they never reach the backdrop below.
-  AddRounded(*edge, theme::kPanelEdge, theme::kPanelRadius, true);
-  engine::Node* fill = AddCentred(*frame.panel, "Fill", size - engine::Vec2{2 * kEdgeWidth, 2 * kEdgeWidth}, {});
-  AddRounded(*fill, theme::kPanel, theme::kPanelRadius - kEdgeWidth, false);
+  engine::Image* body = AddRounded(*frame.panel, theme::kPanel, theme::kPanelRadius, true);
+  body->outlineColor = engine::Color::FromHex(theme::kPanelEdge);
+  body->outlineWidth = kEdgeWidth;
 
   const float top = size.y * 0.5f;
   const float textWidth = size.x - 2 * kSidePadding;
@@ -98,6 +97,8 @@ PopupFrame BuildPopupFrame(engine::Node& parent, const PopupFrameLook& look) {
   }
   frame.title = AddLabel(*frame.panel, "Title", look.title, theme::kHeadingSize, theme::kGold,
                          {textWidth, theme::kHeadingSize * 1.5f}, {0.0f, titleY}, true);
+  frame.title->shadowColor = engine::Color::FromHex(theme::kNightDeep, 0.8f);
+  frame.title->shadowOffset = {0.0f, -4.0f};
   // The body fills the space between the title and the two button rows at the bottom.
   const float bodyTop = titleY - theme::kHeadingSize * 0.75f - 24.0f;
   const float bodyBottom = -top + 2 * theme::kButtonHeight + 90.0f;
@@ -109,7 +110,9 @@ PopupFrame BuildPopupFrame(engine::Node& parent, const PopupFrameLook& look) {
   if (look.closeButton) {
     engine::Node* close =
         AddCentred(*frame.panel, "CloseButton", {kCloseSize, kCloseSize}, {size.x * 0.5f - kCloseInset, top - kCloseInset});
-    AddRounded(*close, theme::kPanelRaised, kCloseSize * 0.5f, true);
+    engine::Image* closeLook = AddRounded(*close, theme::kPanelRaised, kCloseSize * 0.5f, true);
+    closeLook->outlineColor = engine::Color::FromHex(theme::kPanelEdge);
+    closeLook->outlineWidth = 4.0f;
     engine::Node* mark = AddCentred(*close, "Mark", {kCloseSize * 0.5f, kCloseSize * 0.5f}, {});
     auto* markImage = mark->AddComponent<engine::Image>(kCloseSprite);
     markImage->preserveAspect = true;

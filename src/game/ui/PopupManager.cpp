@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/core/ManagerHandler.h"
 #include "game/ui/ButtonExtension.h"
@@ -49,6 +50,16 @@ void PopupManager::Awake() {
     _aboveBlendTabPlacement = view_.aboveBlendTabPlacement->Weak();
   }
 }
+
+void PopupManager::OnEnable() {
+  if (engine::Scene* scene = GetScene()) {
+    escape_ = scene->Keys().OnKeyDown([this](engine::Key key) {
+      if (key == engine::Key::Escape) HandleEscape();
+    });
+  }
+}
+
+void PopupManager::OnDisable() { escape_.Reset(); }
 
 engine::Task<> PopupManager::Load(engine::CancellationToken) {
   CloseBlend();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Component.h"
 #include "game/core/ManagerInterfaces.h"
 #include "game/ui/IPopup.h"
@@ -78,6 +79,8 @@ class PopupManager final : public engine::Component, public IPopupManager, publi
   const PopupTemplates& Templates() const { return templates_; }
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnClosePopup(const void* sender);
@@ -93,6 +96,7 @@ class PopupManager final : public engine::Component, public IPopupManager, publi
   IPopup* _currentPopup = nullptr;
   std::weak_ptr<engine::Node> currentPopupNode_;
   bool _cloudsOn = false;
+  engine::KeySubscription escape_;
 };
 
 // Makes the "PopupManager" node under `parent` with its layer and returns the manager.
