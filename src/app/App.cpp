@@ -188,7 +188,10 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
     session.scheduler.AdvanceFrames(1);
     renderer.Render(session.scene);
   }
-  return FinishRun(options, session, content);
+  const int code = FinishRun(options, session, content);
+  // A game that could not start (its data unreadable) fails the run, whatever the script did.
+  const bool failed = session.game && session.game->Ui().GetState() == game::UiController::State::Failed;
+  return code == kExitOk && failed ? kExitFailure : code;
 }
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFolder,
