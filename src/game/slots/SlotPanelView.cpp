@@ -10,6 +10,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/RectMask.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Factories.h"
 #include "game/slots/HoldButton.h"
@@ -29,19 +30,19 @@ namespace {
 using engine::Vec2;
 
 // Layout on the 1080 x 1920 canvas.
-constexpr Vec2 kPanelSize{1000.0f, 560.0f};
-constexpr Vec2 kFrameSize{960.0f, 330.0f};
-constexpr Vec2 kFramePosition{0.0f, 90.0f};
-constexpr Vec2 kReelWindow{270.0f, 250.0f};
+constexpr Vec2 kPanelSize{1000.0f, 440.0f};
+constexpr Vec2 kFrameSize{960.0f, 276.0f};
+constexpr Vec2 kFramePosition{0.0f, 76.0f};
+constexpr Vec2 kReelWindow{264.0f, 230.0f};
 constexpr float kReelSpacing{300.0f};
-constexpr float kSlotStep = 230.0f;
-constexpr Vec2 kSymbolSize{190.0f, 190.0f};
+constexpr float kSlotStep = 215.0f;
+constexpr Vec2 kSymbolSize{176.0f, 176.0f};
 constexpr int kSlotsPerReel = 5;
-constexpr Vec2 kSpinButtonSize{420.0f, 140.0f};
-constexpr Vec2 kSpinButtonPosition{0.0f, -190.0f};
-constexpr Vec2 kInfoButtonSize{110.0f, 110.0f};
-constexpr Vec2 kInfoButtonPosition{-380.0f, -190.0f};
-constexpr Vec2 kCostPosition{350.0f, -190.0f};
+constexpr Vec2 kSpinButtonSize{400.0f, 124.0f};
+constexpr Vec2 kSpinButtonPosition{0.0f, -150.0f};
+constexpr Vec2 kInfoButtonSize{104.0f, 104.0f};
+constexpr Vec2 kInfoButtonPosition{-370.0f, -150.0f};
+constexpr Vec2 kCostPosition{345.0f, -150.0f};
 // Timings.
 constexpr int kDelayBetweenReelsMs = 250;
 constexpr double kSpendCoinSeconds = 0.6;
@@ -52,7 +53,7 @@ const char* kFrameSprite = "art/slots/slot_frame.svg";
 const char* kSpinSprite = "art/slots/spin_button.svg";
 const char* kStopSprite = "art/slots/stop_button.svg";
 const char* kInfoSprite = "art/slots/info_button.svg";
-const char* kCoinSprite = "art/items/coin_1.svg";
+const char* kCoinSprite = "art/ui/topbar_coin.svg";
 const char* kShineSprite = "art/slots/shine.svg";
 const char* kSparkleSprite = "art/storage/sparkle.svg";
 
@@ -64,7 +65,7 @@ class ReelWindowFade final : public engine::Component {
     const float centre = GetNode()->Transform().WorldPosition().y;
     for (engine::CanvasGroup* group : groups_) {
       const float offset = std::fabs(group->GetNode()->Transform().WorldPosition().y - centre) / step_;
-      group->alpha = std::clamp(1.0f - offset * offset * 1.6f, 0.0f, 1.0f);
+      group->alpha = std::clamp(1.0f - offset * offset * 0.9f, 0.0f, 1.0f);
     }
   }
 
@@ -110,7 +111,8 @@ Tray* BuildTray(engine::Node& parent, Vec2 position) {
   shine->startSize = 90.0f;
   shine->endSize = 160.0f;
   shine->spawnRadius = 80.0f;
-  engine::Node* symbols = view::AddStretched(*reel, "Symbols");
+  engine::Node* symbols = view::AddNode(*reel, "Symbols", kReelWindow - Vec2{12.0f, 12.0f});
+  symbols->AddComponent<engine::RectMask>();
   std::vector<TrayElement*> elements;
   std::vector<engine::CanvasGroup*> fades;
   for (int i = 0; i < kSlotsPerReel; ++i) {
@@ -138,11 +140,11 @@ SpinButton* BuildSpinButton(engine::Node& parent) {
   auto* holdButton = holdNode->AddComponent<engine::Button>();
   auto* hold = holdNode->AddComponent<HoldButton>(holdButton, holdImage);
   engine::Text* label = view::AddText(*holdNode, "ButtonText", "SPIN", theme::kTitleSize, theme::kInk,
-                                      {380.0f, 110.0f}, {0.0f, 4.0f}, true);
+                                      {360.0f, 100.0f}, {0.0f, 4.0f}, true);
   engine::Node* stopNode = view::AddStretched(*node, "StopButton");
   stopNode->AddComponent<engine::Image>(kStopSprite);
   auto* stop = stopNode->AddComponent<engine::Button>();
-  view::AddText(*stopNode, "ButtonText", "STOP", theme::kTitleSize, theme::kWhite, {380.0f, 110.0f}, {0.0f, 4.0f},
+  view::AddText(*stopNode, "ButtonText", "STOP", theme::kTitleSize, theme::kWhite, {360.0f, 100.0f}, {0.0f, 4.0f},
                 true);
   stopNode->SetActive(false);
   return node->AddComponent<SpinButton>(stop, hold, label);

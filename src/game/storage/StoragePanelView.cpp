@@ -28,11 +28,11 @@ using engine::Vec2;
 // tab bar.
 constexpr int kColumns = 5;
 constexpr int kRows = 5;
-constexpr float kCellSize = 172.0f;
-constexpr float kCellPitch = 182.0f;
-constexpr Vec2 kBoardSize{944.0f, 944.0f};
-constexpr float kBoardCentreFromBottom = 672.0f;
-constexpr float kSlotPanelCentreFromTop = 470.0f;
+constexpr float kCellSize = 158.0f;
+constexpr float kCellPitch = 168.0f;
+constexpr Vec2 kBoardSize{872.0f, 872.0f};
+constexpr float kBoardCentreFromBottom = 444.0f;
+constexpr float kSlotPanelCentreFromTop = 228.0f;
 constexpr Vec2 kNewLevelSize{170.0f, 170.0f};
 constexpr double kSlotReactionSeconds = 0.5;
 
@@ -89,9 +89,9 @@ StoragePanel* BuildStoragePanel(engine::Node& parent) {
     return BuildStorageGridItem(itemParent, {kCellSize, kCellSize});
   };
 
-  engine::Node* target = view::AddNode(*slot, "EndNewItemTierPositionAnimation", {10.0f, 10.0f}, {0.0f, 90.0f});
+  engine::Node* target = view::AddNode(*slot, "EndNewItemTierPositionAnimation", {10.0f, 10.0f}, {0.0f, 76.0f});
   view.endNewItemTierPositionAnimation = target;
-  engine::Node* reactionNode = view::AddNode(*slot, "AnimationSlotReactionParticles", {10.0f, 10.0f}, {0.0f, 90.0f});
+  engine::Node* reactionNode = view::AddNode(*slot, "AnimationSlotReactionParticles", {10.0f, 10.0f}, {0.0f, 76.0f});
   auto* reaction = reactionNode->AddComponent<engine::ParticleEmitter>();
   reaction->sprite = kSparkle;
   reaction->color = engine::Color::FromHex(theme::kGold);

@@ -1,0 +1,243 @@
+// The slot machine on the storage tab, driven through the input router and the keyboard: a paid
+// spin turns the reels one after the other and flies its items to the first free open cells, a
+// press during the reels does nothing, holding spins on its own, refused spins open the shell's
+// popups, and the rules popup turns its pages.
+#include "game/storage/StorageTabFixture.h"
+
+#include "engine/scene/Button.h"
+#include "game/core/DataRecords.h"
+#include "game/slots/HoldButton.h"
+#include "game/slots/SlotEmptyItem.h"
+#include "game/slots/SlotInfoPopup.h"
+#include "game/slots/SlotPanel.h"
+#include "game/slots/SlotSignItem.h"
+#include "game/slots/SlotStorageItem.h"
+#include "game/slots/SpinButton.h"
+#include "game/slots/Tray.h"
+#include "game/slots/TrayContainer.h"
+#include "game/slots/TrayElement.h"
+
+namespace game::storage_screen {
+namespace {
+
+// Reels stop after about 1.3 s each, 250 ms apart; a won item is shown 2 s; flights take 0.5 s.
+constexpr int kReelsStoppedMs = 1900;
+constexpr int kFlightsStartMs = kReelsStoppedMs + 2000 + 100;
+constexpr int kSpinDoneMs = kFlightsStartMs + 700;
+
+class SlotPanelScreenTest : public StorageTabTest {
+ protected:
+  SlotPanel& Slot() { return *Panel().GetView().slotPanel; }
+  SpinButton& Spin() { return *Slot().GetView().spinButton; }
+  TrayContainer& Trays() { return *Slot().GetView().tray; }
+  ISlotManager& Slots() { return *ManagerHandler::Instance()->SlotManager(); }
+  engine::Vec2 SpinButtonCentre() { return Spin().GetNode()->Transform().WorldPosition(); }
+
+  const IStorageItemData& Family(StorageItemType type) {
+    for (const IStorageItemData* family : ManagerHandler::Instance()->DataManager()->StorageData().BasicStorageItems())
+      if (family->GetType() == type) return *family;
+    throw std::logic_error("no family");
+  }
+  SlotItemPtr Item(StorageItemType type, int level) {
+    return std::make_shared<SlotStorageItem>(&Family(type), level);
+  }
+  SlotItemPtr Sign() { return std::make_shared<SlotSignItem>("art/signs/gemini.svg"); }
+  void Force(std::vector<SlotItemPtr> symbols) { Slots().ForceNextSpinResult(symbols); }
+  int Coins() { return Currency().BasicCurrency(); }
+};
+
+TEST_F(SlotPanelScreenTest, ASpinPaysTurnsTheReelsInTurnAndFliesItsItemsToTheFirstFreeOpenCells) {
+  Force({Item(StorageItemType::Coins, 1), Sign(), Item(StorageItemType::BasicChest, 1)});
+  Input().Click(SpinButtonCentre());
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+  EXPECT_TRUE(Slot().IsSpinning());
+  // Both items are on the grid model at once; their views wait hidden behind the reels.
+  EXPECT_EQ(Storage().FreeCellsCount(), 25 - 16 - 2);
+
+  const engine::Vec2 reel0 = Trays().Trays()[0]->Elements()[0]->GetNode()->Transform().WorldPosition();
+  const engine::Vec2 reel2 = Trays().Trays()[2]->Elements()[0]->GetNode()->Transform().WorldPosition();
+  Advance(300);
+  // The first reel runs; the last one has not started yet.
+  EXPECT_NE(Trays().Trays()[0]->Elements()[0]->GetNode()->Transform().WorldPosition(), reel0);
+  EXPECT_EQ(Trays().Trays()[2]->SpinCounter(), 0);
+  EXPECT_EQ(Trays().Trays()[2]->Elements()[0]->GetNode()->Transform().WorldPosition(), reel2);
+
+  Advance(kReelsStoppedMs - 300);
+  for (int reel = 0; reel < 3; ++reel) {
+    SCOPED_TRACE(reel);
+    Tray& tray = *Trays().Trays()[reel];
+    EXPECT_EQ(tray.SpinCounter(), tray.GetSettings().spinsNumber);
+    EXPECT_EQ(tray.RewardElement()->GetNode()->Transform().WorldPosition(), tray.ElementsPositions()[2]);
+  }
+  EXPECT_EQ(Trays().Trays()[0]->RewardElement()->GetView().itemImage->sprite, "art/items/coin_1.svg");
+  EXPECT_EQ(Trays().Trays()[1]->RewardElement()->GetView().signImage->sprite, "art/signs/gemini.svg");
+  EXPECT_FALSE(Cell(5).IsOccupied());
+
+  Advance(kFlightsStartMs - kReelsStoppedMs);
+  // The flights have started: the reel images of reels 0 and 2 are hidden, reel 1 keeps its sign.
+  EXPECT_FALSE(Trays().Trays()[0]->RewardElement()->IsOn());
+  EXPECT_TRUE(Trays().Trays()[1]->RewardElement()->IsOn());
+  EXPECT_FALSE(Trays().Trays()[2]->RewardElement()->IsOn());
+  Advance(kSpinDoneMs - kFlightsStartMs);
+  ASSERT_NE(ModelItem(5), nullptr);
+  ASSERT_NE(ModelItem(7), nullptr);
+  EXPECT_EQ(ModelItem(5)->Type(), StorageItemType::Coins);
+  EXPECT_EQ(ModelItem(7)->Type(), StorageItemType::BasicChest);
+  EXPECT_EQ(CellSprite(5), "art/items/coin_1.svg");
+  EXPECT_EQ(CellSprite(7), "art/items/basic_chest_1.svg");
+  EXPECT_EQ(Cell(7).CurrentItem()->GetNode()->Transform().WorldPosition(), CellCentre(7));
+  EXPECT_FALSE(Slot().IsSpinning());
+  const auto& saved = Run().Save().storageItemStates;
+  EXPECT_EQ(saved.size(), DesignedItems().size() + 2);
+  EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const StorageItemSave& s) {
+    return s.gridPosition == 7 && s.type == StorageItemType::BasicChest && s.level == 1;
+  }));
+  EXPECT_EQ(Run().Save().basicCurrency, kStartCoins - 10);
+}
+
+TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {
+  Force({Sign(), std::make_shared<SlotEmptyItem>(), Sign()});
+  Input().Click(SpinButtonCentre());
+  Advance(kSpinDoneMs);
+  const TrayElement& face = *Trays().Trays()[1]->RewardElement();
+  EXPECT_TRUE(face.IsOn());
+  EXPECT_FALSE(face.GetView().itemObject->ActiveSelf());
+  EXPECT_FALSE(face.GetView().signObject->ActiveSelf());
+  EXPECT_EQ(Storage().FreeCellsCount(), 25 - 16);
+  EXPECT_FALSE(Slot().IsSpinning());
+}
+
+TEST_F(SlotPanelScreenTest, ASpinPressedWhileTheReelsStillRunIsIgnored) {
+  Force({Sign(), Sign(), Item(StorageItemType::Coins, 1)});
+  Input().Click(SpinButtonCentre());
+  Advance(600);
+  Input().Click(SpinButtonCentre());
+  Advance(600);
+  Input().Click(SpinButtonCentre());
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+  EXPECT_EQ(Storage().FreeCellsCount(), 25 - 16 - 1);
+  Advance(kSpinDoneMs);
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+}
+
+TEST_F(SlotPanelScreenTest, APressShorterThanTheHoldTimeSpinsOnce) {
+  Input().Press(SpinButtonCentre());
+  Advance(300);
+  Input().Release(SpinButtonCentre());
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
+  Advance(2 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+}
+
+TEST_F(SlotPanelScreenTest, AHoldReleasedBeforeTheSecondSpinKeepsSpinningUntilStopped) {
+  Input().Press(SpinButtonCentre());
+  Advance(520);
+  EXPECT_TRUE(Slot().IsAutoSpin());
+  EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::AutoSpin);
+  EXPECT_TRUE(Spin().GetStopButton()->GetNode()->ActiveInHierarchy());
+  Input().Release(SpinButtonCentre());  // before the second spin: the release does nothing
+  const int afterFirst = Coins();
+  EXPECT_LT(afterFirst, kStartCoins);
+  Advance(2 * kSpinDoneMs);
+  EXPECT_LE(Coins(), afterFirst - 10);  // further spins followed on their own
+  ASSERT_TRUE(Input().ClickNode(Spin().GetStopButton()->GetNode()));
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
+  Advance(kSpinDoneMs);
+  const int stopped = Coins();
+  Advance(2 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), stopped);
+}
+
+TEST_F(SlotPanelScreenTest, SpaceIsTheSpinButtonATapSpinsOnceAndAHoldAutoSpins) {
+  engine::Keyboard& keys = Run().scene.Keys();
+  keys.KeyDown(engine::Key::Space);
+  Advance(100);
+  keys.KeyUp(engine::Key::Space);
+  EXPECT_EQ(Coins(), kStartCoins - 10);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  Advance(kSpinDoneMs);
+  keys.KeyDown(engine::Key::Space);
+  Advance(600);
+  EXPECT_TRUE(Slot().IsAutoSpin());
+  keys.KeyUp(engine::Key::Space);
+  keys.KeyDown(engine::Key::Space);  // during auto spin Space is the stop button
+  keys.KeyUp(engine::Key::Space);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+}
+
+TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenTheCoinsRunOutAndOffersCoins) {
+  Start([](GameSave& save) { save.basicCurrency = 25; });
+  Input().Press(SpinButtonCentre());
+  Advance(600);
+  Input().Release(SpinButtonCentre());
+  Advance(4 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), 5);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
+  EXPECT_TRUE(Run().Find("NoCurrencyPopup") != nullptr || Run().Find("NoAdsPopup") != nullptr);
+}
+
+TEST_F(SlotPanelScreenTest, ARefusedSpinOpensTheShellsPopupAndTakesNothing) {
+  struct Case {
+    const char* name;
+    int coins;
+    bool fullGrid;
+    std::vector<const char*> popups;
+  };
+  const std::vector<Case> cases = {
+      {"too few coins", 5, false, {"NoCurrencyPopup", "NoAdsPopup"}},
+      {"a full grid", 100, true, {"NoGridSpacePopup"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start([&c](GameSave& save) {
+      save.basicCurrency = c.coins;
+      if (!c.fullGrid) return;
+      for (int cell = 0; cell < 25; ++cell) {
+        const bool taken = std::any_of(save.storageItemStates.begin(), save.storageItemStates.end(),
+                                       [cell](const StorageItemSave& s) { return s.gridPosition == cell; });
+        if (taken) continue;
+        StorageItemSave coin;
+        coin.type = StorageItemType::Coins;
+        coin.level = 1;
+        coin.gridPosition = cell;
+        save.storageItemStates.push_back(coin);
+      }
+    });
+    Input().Click(SpinButtonCentre());
+    Advance(300);
+    EXPECT_EQ(Coins(), c.coins);
+    EXPECT_FALSE(Slot().IsSpinning());
+    bool shown = false;
+    for (const char* popup : c.popups) shown = shown || Run().Find(popup) != nullptr;
+    EXPECT_TRUE(shown);
+  }
+}
+
+TEST_F(SlotPanelScreenTest, TheRulesPopupTurnsItsPagesAndClosesOnTheLast) {
+  ASSERT_TRUE(Input().ClickNode(Slot().GetView().iButton->GetNode()));
+  Advance(300);
+  auto* popup = Run().scene.Root()->GetComponentInChildren<SlotInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto& view = popup->GetView();
+  ASSERT_EQ(view.content.size(), 3u);
+  const std::vector<std::string> captions = {"Next", "Next", "I understand"};
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(view.buttonText->text, captions[page]);
+    EXPECT_EQ(view.headerText->text, view.headers[page]);
+    for (int other = 0; other < 3; ++other) {
+      EXPECT_EQ(view.content[other]->ActiveSelf(), other == page);
+      EXPECT_EQ(view.dots[other]->sprite, other == page ? view.activeDot : view.inactiveDot);
+    }
+    ASSERT_TRUE(Input().ClickNode(view.confirmButton->GetNode()));
+    Advance(100);
+  }
+  EXPECT_TRUE(popup->IsClosed());
+}
+
+}  // namespace
+}  // namespace game::storage_screen

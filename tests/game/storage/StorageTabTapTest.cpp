@@ -1,0 +1,152 @@
+// Taps on the storage tab: a single tap opens the item's information popup once the double-tap
+// window has passed, a double tap cashes a coins item (its coins fly to the counter) or opens a
+// chest on the puzzle tab, two slow taps are two single taps, and the popups show and act.
+#include "game/storage/StorageTabFixture.h"
+
+#include "engine/scene/Button.h"
+#include "game/storage/ChestsItemPopup.h"
+#include "game/storage/CoinItemPopup.h"
+#include "game/storage/ItemPopupParts.h"
+
+namespace game::storage_screen {
+namespace {
+
+template <class T>
+T* OpenPopup(testing::ShellRun& run) {
+  for (T* popup : run.scene.Root()->GetComponentsInChildren<T>())
+    if (!popup->IsClosed() && !popup->GetNode()->IsDestroyed()) return popup;
+  return nullptr;
+}
+
+struct LadderLook {
+  int levels = 0;
+  std::vector<int> covered;  // levels behind a question mark
+  int framed = 0;
+};
+
+LadderLook ReadLadder(const AItemStoragePopup& popup) {
+  LadderLook look;
+  int level = 0;
+  for (ItemPopupLevelElement* element :
+       popup.GetView().mainItemsObject->GetComponentsInChildren<ItemPopupLevelElement>()) {
+    ++level;
+    ++look.levels;
+    if (element->GetView().questionMark->ActiveSelf()) look.covered.push_back(level);
+    if (element->GetView().currentFrame->ActiveSelf()) look.framed = level;
+  }
+  return look;
+}
+
+TEST_F(StorageTabTest, ASingleTapOpensTheCoinsPopupAfterTheDoubleTapWindow) {
+  Tap(6);
+  Advance(150);
+  EXPECT_EQ(OpenPopup<CoinItemPopup>(Run()), nullptr);
+  Advance(100);
+  CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetView().levelText->text, "Lvl.3");
+  EXPECT_EQ(popup->GetView().familyNameText->text, ModelItem(6)->FamilyName());
+  EXPECT_EQ(popup->GetView().itemImage->sprite, "art/items/coin_3.svg");
+  EXPECT_EQ(popup->GetView().buttonText->text, "Collect 1 coins");
+  const LadderLook ladder = ReadLadder(*popup);
+  EXPECT_EQ(ladder.levels, 7);
+  EXPECT_EQ(ladder.covered, (std::vector<int>{4, 6, 7}));
+  EXPECT_EQ(ladder.framed, 3);
+}
+
+TEST_F(StorageTabTest, CollectingFromTheCoinsPopupCashesTheItemAndClosesThePopup) {
+  Tap(6);
+  Advance(250);
+  CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Input().ClickNode(popup->GetView().button->GetNode()));
+  Advance(100);
+  EXPECT_EQ(Currency().BasicCurrency(), kStartCoins + 1);
+  EXPECT_EQ(ModelItem(6), nullptr);
+  EXPECT_FALSE(Cell(6).IsOccupied());
+  EXPECT_TRUE(popup->IsClosed());
+  EXPECT_EQ(Run().Save().basicCurrency, kStartCoins + 1);
+  EXPECT_EQ(CoinItemPopup::TransactionId(), 1);
+}
+
+TEST_F(StorageTabTest, ACoinsItemWorthNothingShowsNoCollectButton) {
+  Tap(16);
+  Advance(250);
+  CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetView().levelText->text, "Lvl.2");
+  EXPECT_FALSE(popup->GetView().button->GetNode()->ActiveSelf());
+}
+
+TEST_F(StorageTabTest, TheChestPopupShowsTheRarityChancesAndOpensTheChestOnThePuzzleTab) {
+  Tap(11);
+  Advance(250);
+  ChestsItemPopup* popup = OpenPopup<ChestsItemPopup>(Run());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetView().levelText->text, "Lvl.2");
+  EXPECT_EQ(popup->GetView().buttonText->text, "Open");
+  std::vector<std::string> shown;
+  for (MayContainElement* element : popup->MayContainElements())
+    if (element->GetNode()->ActiveSelf()) shown.push_back(element->Percent()->text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"66.67 %", "33.33 %"}));
+  ASSERT_TRUE(Input().ClickNode(popup->GetView().button->GetNode()));
+  Advance(200);
+  EXPECT_TRUE(popup->IsClosed());
+  EXPECT_NE(Run().Find("JigsawPuzzlePanel"), nullptr);
+  EXPECT_EQ(Run().Find("StoragePanel"), nullptr);
+}
+
+TEST_F(StorageTabTest, ADoubleTapOnACoinsItemCashesItWithoutAPopup) {
+  int doubleTaps = 0;
+  const int id = StoragePanel::OnDoubleTap.Add([&doubleTaps] { ++doubleTaps; });
+  Tap(10);  // the simulator's click is a press and a release one frame apart
+  Tap(10);
+  EXPECT_EQ(Currency().BasicCurrency(), kStartCoins + 8);
+  EXPECT_EQ(ModelItem(10), nullptr);
+  EXPECT_FALSE(Cell(10).IsOccupied());
+  Advance(400);
+  EXPECT_EQ(OpenPopup<CoinItemPopup>(Run()), nullptr);
+  EXPECT_EQ(doubleTaps, 1);
+  EXPECT_EQ(Run().Save().basicCurrency, kStartCoins + 8);
+  EXPECT_TRUE(std::none_of(Run().Save().storageItemStates.begin(), Run().Save().storageItemStates.end(),
+                           [](const StorageItemSave& s) { return s.gridPosition == 10; }));
+  StoragePanel::OnDoubleTap.Remove(id);
+}
+
+TEST_F(StorageTabTest, TwoSlowTapsAreTwoSingleTapsAndCashNothing) {
+  int doubleTaps = 0;
+  const int id = StoragePanel::OnDoubleTap.Add([&doubleTaps] { ++doubleTaps; });
+  Tap(10);
+  Advance(300);
+  ASSERT_NE(OpenPopup<CoinItemPopup>(Run()), nullptr);
+  Tap(10);  // lands on the popup's backdrop, which closes it
+  Advance(300);
+  EXPECT_EQ(doubleTaps, 0);
+  EXPECT_EQ(Currency().BasicCurrency(), kStartCoins);
+  EXPECT_NE(ModelItem(10), nullptr);
+  EXPECT_TRUE(Cell(10).IsOccupied());
+  StoragePanel::OnDoubleTap.Remove(id);
+}
+
+TEST_F(StorageTabTest, ADoubleTapOnAChestOpensThePuzzleTab) {
+  Tap(18);
+  Tap(18);
+  Advance(100);
+  EXPECT_NE(Run().Find("JigsawPuzzlePanel"), nullptr);
+  EXPECT_NE(ModelItem(18), nullptr);  // opening happens on the puzzle tab
+}
+
+TEST_F(StorageTabTest, TapsOnClosedCellsDoNothing) {
+  for (int cell : {2, 22}) {
+    SCOPED_TRACE(cell);
+    Tap(cell);
+    Tap(cell);
+    Advance(300);
+    EXPECT_EQ(OpenPopup<CoinItemPopup>(Run()), nullptr);
+    EXPECT_EQ(Currency().BasicCurrency(), kStartCoins);
+    EXPECT_NE(ModelItem(cell), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace game::storage_screen
