@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchLoop.h"
 #include "engine/platform/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -36,15 +37,8 @@ class Spinner final : public engine::Component {
 
 // 500 nodes in 50 panels of 9 children (plus the panels themselves), coloured rectangles with
 // some labels; 100 of them spin in Update and 100 are moved by looping tweens.
-struct BenchScene {
-  engine::ManualClock clock;
-  engine::Scheduler scheduler{clock};
-  engine::TweenManager tweens{scheduler};
-  engine::Scene scene{scheduler};
-
+struct BenchScene : bench_scene::BenchLoop {
   BenchScene() {
-    engine::Scheduler::SetCurrent(&scheduler);
-    engine::TweenManager::SetCurrent(&tweens);
     int made = 0;
     int spinners = 0;
     int tweened = 0;
@@ -85,9 +79,6 @@ struct BenchScene {
       ++tweened;
     }
     scheduler.AdvanceFrames(2);  // everything started
-  }
-  ~BenchScene() {
-    if (engine::Scheduler::Current() == &scheduler) engine::Scheduler::SetCurrent(nullptr);
   }
 
   void StartBob(Node* node) {

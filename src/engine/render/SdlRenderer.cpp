@@ -76,6 +76,36 @@ Rect Inset(const Rect& rect, float by) {
           std::max(0.0f, rect.height - 2.0f * by)};
 }
 
+// Whether a local-to-target transform keeps rectangles axis-aligned (no turn, no flip).
+bool IsUpright(const Affine& m) {
+  return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0.0f && m.d < 0.0f;
+}
+
+// A local rectangle's bounds in target pixels under an upright transform.
+struct TargetBox {
+  float x0, y0, x1, y1;
+};
+TargetBox BoxOf(const Affine& m, const Rect& rect) {
+  const Vec2 a = m.Apply(rect.Min());
+  const Vec2 b = m.Apply(rect.Max());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Triangles cover the pixel columns floor(left) .. floor(right) - 1 (and rows alike); a filled
+// rectangle snapped the same way covers the same pixels.
+void FillSnapped(SDL_Renderer* renderer, float x0, float y0, float x1, float y1) {
+  const int left = static_cast<int>(std::floor(x0));
+  const int top = static_cast<int>(std::floor(y0));
+  const SDL_Rect rect{left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top};
+  if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
+}
+
+// The destination of a one-to-one copy of a texture whose float destination is `destination`,
+// placed where SDL places a float rectangle (its corner truncated to whole pixels).
+SDL_Rect OneToOne(const SDL_FRect& destination, int width, int height) {
+  return {static_cast<int>(destination.x), static_cast<int>(destination.y), width, height};
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) return {a.x, a.y, 0, 0};
@@ -156,6 +186,7 @@ void SdlRenderer::Render(const Scene& scene) {
   const SDL_Color bars = ToSdl(settings_.barColor);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
+  sprites_->BeginFrame();
 
   const Rect view = letterbox_.Viewport();
   const SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
@@ -269,8 +300,8 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
     }
   }
   const TargetQuad full = QuadFor(localToTarget, drawn);
-  const SpriteTexture sprite = sprites_->Get(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y));
-  if (!sprite.texture) {
+  const SpriteTexture stepped = sprites_->Get(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y));
+  if (!stepped.texture) {
     ++stats_.missingSprites;
     DrawColorRect(localToTarget, rect, 0.0f, kPlaceholderColor.WithAlpha(kPlaceholderColor.a * color.a));
     return;
@@ -278,12 +309,26 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   Rect part = drawn;
   part.width *= fill;
-  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(sprite.width * fill))), sprite.height};
   const TargetQuad quad = QuadFor(localToTarget, part);
   const SDL_FRect destination = DestinationOf(quad);
+  const bool upright = settings_.fastPaths && IsUpright(localToTarget) && fill >= 1.0f;
+  // Upright and whole: the copy SDL would scale every frame, scaled once (the same pixels).
+  const SDL_Rect whole = OneToOne(destination, static_cast<int>(destination.w), static_cast<int>(destination.h));
+  const SpriteTexture sprite =
+      upright ? sprites_->GetScaled(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), whole.w, whole.h)
+              : stepped;
+  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(sprite.width * fill))), sprite.height};
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sprite.texture, tint.a);
+  if (upright && sprite.width == whole.w && sprite.height == whole.h) {
+    // An opaque sprite at full alpha looks the same copied as blended, and copies far faster.
+    const bool copy = sprite.opaque && tint.a == 255;
+    SDL_SetTextureBlendMode(sprite.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, sprite.texture, &source, &whole);
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_RenderCopyExF(renderer_, sprite.texture, &source, &destination, quad.angleDegrees, nullptr,
                     quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -292,8 +337,12 @@ void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, f
                                 Color color) {
   if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
   const float radius = std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
-  const std::vector<Vec2> outline = RectOutline(rect, radius);
   const SDL_Color tint = ToSdl(color);
+  if (settings_.fastPaths && IsUpright(localToTarget)) {
+    FillUprightRect(localToTarget, rect, radius, tint);
+    return;
+  }
+  const std::vector<Vec2> outline = RectOutline(rect, radius);
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(outline.size() + 1);
   const Vec2 center = localToTarget.Apply(rect.Center());
@@ -314,6 +363,48 @@ void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, f
                      indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius,
+                                  SDL_Color tint) {
+  // Opaque colour needs no blending; the pixels are the same.
+  SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+  const TargetBox box = BoxOf(localToTarget, rect);
+  if (radius <= 0.5f) {
+    FillSnapped(renderer_, box.x0, box.y0, box.x1, box.y1);
+  } else {
+    // A cross of three rectangles, and the four corners as small fans about their centres.
+    const float rx = radius * localToTarget.a;
+    const float ry = radius * -localToTarget.d;
+    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y1);
+    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + rx, box.y1 - ry);
+    FillSnapped(renderer_, box.x1 - rx, box.y0 + ry, box.x1, box.y1 - ry);
+    const std::vector<Vec2> outline = RoundedOutline(rect, radius);
+    const Vec2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
+                             {rect.x + rect.width - radius, rect.y + rect.height - radius},
+                             {rect.x + radius, rect.y + rect.height - radius},
+                             {rect.x + radius, rect.y + radius}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(4 * (kCornerSegments + 2));
+    indices.reserve(4 * kCornerSegments * 3);
+    for (int corner = 0; corner < 4; ++corner) {
+      const int apex = static_cast<int>(vertices.size());
+      const Vec2 center = localToTarget.Apply(centers[corner]);
+      vertices.push_back({{center.x, center.y}, tint, {0.0f, 0.0f}});
+      for (int step = 0; step <= kCornerSegments; ++step) {
+        const Vec2 point = localToTarget.Apply(outline[static_cast<std::size_t>(corner * (kCornerSegments + 1) + step)]);
+        vertices.push_back({{point.x, point.y}, tint, {0.0f, 0.0f}});
+      }
+      for (int step = 0; step < kCornerSegments; ++step) {
+        for (const int index : {apex, apex + 1 + step, apex + 2 + step}) indices.push_back(index);
+      }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
                                    float outlineWidth, Color fill, Color outline) {
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
@@ -323,6 +414,26 @@ void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect
   const float innerRadius = std::max(0.0f, radius - width);
   DrawColorRect(localToTarget, inner, innerRadius, fill);
   if (outline.a <= 0.0f || width <= 0.0f) return;
+  // Upright with square corners, or corners round about the same centres inside and out: four
+  // straight bands as rectangles and the corners (if any) as the strips below.
+  const bool squareCorners = radius <= 0.5f;
+  const bool bands = settings_.fastPaths && IsUpright(localToTarget) && (squareCorners || radius >= width);
+  if (bands) {
+    const SDL_Color ring = ToSdl(outline);
+    SDL_SetRenderDrawBlendMode(renderer_, ring.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ring.r, ring.g, ring.b, ring.a);
+    const TargetBox box = BoxOf(localToTarget, rect);
+    const float wx = width * localToTarget.a;
+    const float wy = width * -localToTarget.d;
+    const float rx = squareCorners ? 0.0f : radius * localToTarget.a;
+    const float ry = squareCorners ? wy : radius * -localToTarget.d;
+    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y0 + wy);
+    FillSnapped(renderer_, box.x0 + rx, box.y1 - wy, box.x1 - rx, box.y1);
+    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + wx, box.y1 - ry);
+    FillSnapped(renderer_, box.x1 - wx, box.y0 + ry, box.x1, box.y1 - ry);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (squareCorners) return;
+  }
   // The ring between the two outlines, as one strip of quads.
   const std::vector<Vec2> outer = RoundedOutline(rect, radius);
   const std::vector<Vec2> hole = RoundedOutline(inner, innerRadius);
@@ -340,6 +451,8 @@ void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect
   indices.reserve(static_cast<std::size_t>(ring) * 6);
   for (int i = 0; i < ring; ++i) {
     const int next = (i + 1) % ring;
+    // With the bands drawn, only the strips inside each corner are left.
+    if (bands && i % (kCornerSegments + 1) == kCornerSegments) continue;
     for (const int index : {2 * i, 2 * next, 2 * i + 1, 2 * i + 1, 2 * next, 2 * next + 1}) {
       indices.push_back(index);
     }
@@ -468,11 +581,23 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   const float outlineY = outline / pixelsPerUnitY;
   box = {box.x - outlineX, box.y - outlineY, box.width + 2.0f * outlineX, box.height + 2.0f * outlineY};
 
-  auto copy = [this, &localToTarget](SDL_Texture* drawn, const Rect& where, float alpha) {
+  const bool upright = settings_.fastPaths && IsUpright(localToTarget);
+  auto copy = [this, &localToTarget, upright](SDL_Texture* drawn, const Rect& where, float alpha) {
     const TargetQuad quad = QuadFor(localToTarget, where);
     const SDL_FRect destination = DestinationOf(quad);
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
     SDL_SetTextureAlphaMod(drawn, ToByte(alpha));
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &width, &height);
+    // The texture was made at the drawn size: a destination off by a rounding error is the
+    // texture's own size, copied one to one instead of stretched by a pixel.
+    if (upright && std::fabs(destination.w - static_cast<float>(width)) < 0.01f &&
+        std::fabs(destination.h - static_cast<float>(height)) < 0.01f) {
+      const SDL_Rect exact = OneToOne(destination, width, height);
+      SDL_RenderCopy(renderer_, drawn, nullptr, &exact);
+      return;
+    }
     SDL_RenderCopyExF(renderer_, drawn, nullptr, &destination, quad.angleDegrees, nullptr,
                       quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   };

@@ -35,6 +35,9 @@ struct SdlRendererSettings {
   FontFiles fonts;
   Color barColor = Color::Black();     // outside the canvas
   Color canvasColor = Color::Black();  // behind the scene
+  // Draw each primitive the cheapest way that gives the same pixels; off, everything goes the
+  // general way (geometry and rotated copies), the reference the fast ways are checked against.
+  bool fastPaths = true;
 };
 
 class SdlRenderer final : public Renderer {
@@ -71,6 +74,8 @@ class SdlRenderer final : public Renderer {
   void DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
+  // The fast way for an upright rectangle: filled rectangles, and small fans for round corners.
+  void FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius, SDL_Color tint);
   void DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
                         float outlineWidth, Color fill, Color outline);
   void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);

@@ -15,11 +15,24 @@ int RoundUpToStep(int pixels, int step, int maximum) {
   return std::min(maximum, ((clamped + step - 1) / step) * step);
 }
 
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return false;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
                          std::size_t capacity)
-    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity) {}
+    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity), scaled_(capacity) {}
 
 bool SpriteCache::IsSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -65,7 +78,50 @@ SpriteTexture SpriteCache::Get(const std::string& path, int pixelWidth, int pixe
   const bool svg = IsSvg(path);
   const int width = svg ? RoundUpToStep(pixelWidth, kSizeStep, kMaxRasterSize) : 0;
   const int height = svg ? RoundUpToStep(pixelHeight, kSizeStep, kMaxRasterSize) : 0;
-  const Key key{path, width, height};
+  return Load({path, width, height});
+}
+
+SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, int pixelHeight,
+                                     int copyWidth, int copyHeight) {
+  const SpriteTexture base = Get(path, pixelWidth, pixelHeight);
+  if (!base.texture || (base.width == copyWidth && base.height == copyHeight)) return base;
+  if (copyWidth < 1 || copyHeight < 1 || copyWidth > kMaxRasterSize || copyHeight > kMaxRasterSize) return base;
+  const bool svg = IsSvg(path);
+  const Key source{path, svg ? base.width : 0, svg ? base.height : 0};
+  const ScaledKey key{path, base.width, base.height, copyWidth, copyHeight};
+  if (Entry* entry = scaled_.Find(key)) return {entry->texture.get(), entry->width, entry->height, entry->opaque};
+  if (!askedLastFrame_.contains(key)) {
+    askedThisFrame_.insert(key);
+    return base;
+  }
+  const SpriteTexture scaled = MakeScaled(source, key);
+  return scaled.texture ? scaled : base;
+}
+
+SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
+  const auto& [path, width, height] = source;
+  SurfacePtr loaded = LoadSurface(path, width, height);
+  if (!loaded) return {};
+  SurfacePtr from(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const int copyWidth = std::get<3>(key);
+  const int copyHeight = std::get<4>(key);
+  SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, copyWidth, copyHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, to.get()));
+  if (!texture) return {};
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, IsOpaque(to.get())});
+  return {entry.texture.get(), entry.width, entry.height, entry.opaque};
+}
+
+void SpriteCache::BeginFrame() {
+  askedLastFrame_ = std::move(askedThisFrame_);
+  askedThisFrame_.clear();
+}
+
+SpriteTexture SpriteCache::Load(const Key& key) {
+  const auto& [path, width, height] = key;
   Entry* entry = textures_.Find(key);
   if (!entry) {
     SurfacePtr surface = LoadSurface(path, width, height);
@@ -77,10 +133,10 @@ SpriteTexture SpriteCache::Get(const std::string& path, int pixelWidth, int pixe
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Entry fresh{std::move(texture), surface->w, surface->h};
+    Entry fresh{std::move(texture), surface->w, surface->h, IsOpaque(surface.get())};
     entry = &textures_.Insert(key, std::move(fresh));
   }
-  return {entry->texture.get(), entry->width, entry->height};
+  return {entry->texture.get(), entry->width, entry->height, entry->opaque};
 }
 
 SpriteTexture SpriteCache::NaturalSize(const std::string& path) {

@@ -1,6 +1,12 @@
 // Sprite textures for one SDL renderer, loaded from the content folder. SVGs are rasterised at the
 // size they are drawn (rounded up to a step so that small size changes reuse a texture); PNGs are
 // loaded once. A file that cannot be loaded is warned about once per path and yields no texture.
+//
+// GetScaled gives the texture already scaled to the size it is copied at, so that drawing it is a
+// one-to-one copy instead of a scale on every frame. It is made the way SDL scales a copy (a
+// linear stretch of the texture Get gives), so it draws the same pixels. A scaled copy is made
+// once its size is asked for in two frames in a row (BeginFrame marks the frames), so a sprite
+// whose size is tweened keeps being scaled while drawn instead of being copied anew each frame.
 #pragma once
 
 #include <SDL.h>
@@ -21,6 +27,7 @@ struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  bool opaque = false;  // every pixel fully opaque: may be copied without blending
 };
 
 class SpriteCache {
@@ -35,6 +42,12 @@ class SpriteCache {
   // A texture of `path` for drawing at about pixelWidth x pixelHeight; a null texture when the
   // file is missing or unreadable. The texture stays valid until the next Get.
   SpriteTexture Get(const std::string& path, int pixelWidth, int pixelHeight);
+  // Get's texture for pixelWidth x pixelHeight, stretched to copyWidth x copyHeight when that size
+  // is steady (see the header comment); otherwise Get's texture as it is.
+  SpriteTexture GetScaled(const std::string& path, int pixelWidth, int pixelHeight, int copyWidth,
+                          int copyHeight);
+  // Starts a frame for GetScaled's steadiness check.
+  void BeginFrame();
   // The sprite's own width / height, for keeping its aspect; 0 when missing.
   float AspectRatio(const std::string& path);
   // The sprite's own size in pixels (an SVG's document size); 0 x 0 when missing.
@@ -46,13 +59,17 @@ class SpriteCache {
 
  private:
   using Key = std::tuple<std::string, int, int>;
+  using ScaledKey = std::tuple<std::string, int, int, int, int>;  // path, Get's size, copy size
   struct Entry {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    bool opaque = false;
   };
 
   static bool IsSvg(const std::string& path);
+  SpriteTexture Load(const Key& key);
+  SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
   SurfacePtr LoadSurface(const std::string& path, int width, int height);
   void ReportMissing(const std::string& path, const char* reason);
 
@@ -61,6 +78,9 @@ class SpriteCache {
   LruCache<Key, Entry> textures_;
   std::map<std::string, std::pair<int, int>> natural_;
   std::set<std::string> missing_;
+  LruCache<ScaledKey, Entry> scaled_;
+  std::set<ScaledKey> askedLastFrame_;
+  std::set<ScaledKey> askedThisFrame_;
 };
 
 }  // namespace engine

@@ -1,0 +1,113 @@
+// The renderer's fast ways of drawing (filled rectangles, small corner fans, pre-scaled one-to-one
+// copies, unblended opaque copies) against the general way (geometry and scaled copies): the same
+// pixels but for blending round-off.
+#include <gtest/gtest.h>
+
+#include "engine/render/ImageDiff.h"
+#include "engine/render/OffscreenFixture.h"
+#include "engine/scene/RectMask.h"
+#include "engine/scene/Text.h"
+
+namespace engine::render_test {
+namespace {
+
+class FastPaths : public OffscreenRender {
+ protected:
+  // Renders the scene the given way (a few frames, so that steady sizes get their scaled copies)
+  // into a PNG and returns its path.
+  std::string RenderWith(bool fastPaths, const std::string& name) {
+    SdlRendererSettings settings;
+    settings.contentRoot = content.Path();
+    settings.fastPaths = fastPaths;
+    auto drawer = SdlRenderer::CreateOffscreen(settings, 100, 200);
+    EXPECT_NE(drawer, nullptr);
+    for (int frame = 0; frame < 3; ++frame) drawer->Render(scene);
+    const std::string path = (output.Path() / name).string();
+    EXPECT_TRUE(drawer->SavePng(path));
+    return path;
+  }
+};
+
+TEST_F(FastPaths, DrawTheSamePixelsAsTheGeneralWay) {
+  WriteFile("art/badge.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+            "<rect x='2' y='2' width='36' height='26' rx='6' fill='#f5c542'/>"
+            "<circle cx='20' cy='15' r='8' fill='#14122b' fill-opacity='0.6'/></svg>");
+  WriteFile("art/backdrop.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
+            "<rect width='10' height='20' fill='#221d45'/><rect y='10' width='10' height='10' fill='#2b2150'/></svg>");
+  AddColorBox(0, 0, 100, 200, Color::White())->SetSprite("art/backdrop.svg");  // opaque
+  // Rectangles on fractional positions and sizes, opaque and see-through.
+  AddColorBox(3.3f, 4.7f, 20.4f, 11.6f, Color::FromHex(0xe0556b));
+  AddColorBox(30.5f, 4.5f, 20.5f, 11.5f, Color::FromHex(0x59d49a, 0.6f));
+  Image* rounded = AddColorBox(55.2f, 3.9f, 40.3f, 25.7f, Color::FromHex(0x4fa3f7));
+  rounded->cornerRadius = 9.0f;
+  Image* glass = AddColorBox(5.6f, 30.2f, 44.1f, 30.3f, Color::FromHex(0xffffff, 0.35f));
+  glass->cornerRadius = 12.5f;
+  Image* panel = AddColorBox(52.7f, 35.1f, 43.2f, 40.4f, Color::FromHex(0x221d45, 0.9f));
+  panel->cornerRadius = 10.0f;
+  panel->outlineColor = Color::FromHex(0xf5c542);
+  panel->outlineWidth = 3.0f;
+  Image* frame = AddColorBox(6.4f, 66.6f, 40.0f, 30.0f, Color::Clear());
+  frame->outlineColor = Color::FromHex(0xc9c2f0, 0.8f);
+  frame->outlineWidth = 2.5f;
+  // Sprites at sizes off the raster step, tinted and faded, one cut by a mask.
+  AddColorBox(51.3f, 80.2f, 37.7f, 28.3f, Color::White())->SetSprite("art/badge.svg");
+  AddColorBox(8.1f, 105.4f, 33.3f, 25.1f, Color::FromHex(0xc9c2f0, 0.7f))->SetSprite("art/badge.svg");
+  Node* window = AddBox(scene.Root(), 50, 115, 40, 20);
+  window->AddComponent<RectMask>();
+  AddBox(window, 45, 110, 50, 37)->AddComponent<Image>("art/badge.svg");
+  Text* label = AddBox(scene.Root(), 0, 140, 100, 40)->AddComponent<Text>("Spin 37", 22.0f);
+  label->outlineWidth = 2.0f;
+  label->shadowOffset = {2.0f, -2.0f};
+
+  const ImageDiff diff = DiffPngFiles(RenderWith(false, "general.png"), RenderWith(true, "fast.png"));
+  ASSERT_TRUE(diff.compared) << diff.problem;
+  EXPECT_EQ(diff.beyondTolerance, 0u) << diff.differing << " pixels differ, by up to " << diff.maxDelta;
+  EXPECT_LE(diff.maxDelta, 3) << "blending round-off only";
+}
+
+TEST_F(OffscreenRender, SteadySpriteSizesGetAScaledCopyAndChangingOnesDoNot) {
+  WriteFile("art/dot.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+            "<circle cx='5' cy='5' r='5' fill='#fff'/></svg>");
+  SpriteCache& sprites = renderer->Sprites();
+  sprites.BeginFrame();
+  const SpriteTexture first = sprites.GetScaled("art/dot.svg", 37, 37, 37, 37);
+  EXPECT_EQ(first.width, 48) << "the first ask gets the stepped texture";
+  sprites.BeginFrame();
+  const SpriteTexture second = sprites.GetScaled("art/dot.svg", 37, 37, 37, 37);
+  EXPECT_EQ(second.width, 37);
+  EXPECT_FALSE(second.opaque);
+  for (int size = 20; size < 30; ++size) {
+    sprites.BeginFrame();
+    EXPECT_EQ(sprites.GetScaled("art/dot.svg", size, size, size, size).width, 32) << size;
+  }
+}
+
+TEST(ImageDiffTest, CountsPixelsAndTheLargestDifference) {
+  SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(a.get(), nullptr, 0xFF102030u);
+  SDL_FillRect(b.get(), nullptr, 0xFF102030u);
+  EXPECT_TRUE(DiffSurfaces(a.get(), b.get()).Matches());
+  EXPECT_EQ(DiffSurfaces(a.get(), b.get()).differing, 0u);
+
+  const SDL_Rect slight{0, 0, 2, 1};
+  SDL_FillRect(b.get(), &slight, 0xFF112030u);  // 1 off in red
+  const SDL_Rect far{3, 2, 1, 1};
+  SDL_FillRect(b.get(), &far, 0xFF102044u);  // 20 off in blue
+  const ImageDiff diff = DiffSurfaces(a.get(), b.get());
+  EXPECT_TRUE(diff.compared);
+  EXPECT_EQ(diff.differing, 3u);
+  EXPECT_EQ(diff.beyondTolerance, 1u);
+  EXPECT_EQ(diff.maxDelta, 20);
+  EXPECT_FALSE(diff.Matches());
+
+  SurfacePtr wide(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+  EXPECT_FALSE(DiffSurfaces(a.get(), wide.get()).compared);
+  EXPECT_FALSE(DiffPngFiles("/nonexistent/a.png", "/nonexistent/b.png").compared);
+}
+
+}  // namespace
+}  // namespace engine::render_test
