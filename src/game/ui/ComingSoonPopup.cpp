@@ -6,13 +6,14 @@
 
 namespace game {
 
-ComingSoonPopup::ComingSoonPopup(engine::Node* okButtonObject, engine::Button* okButton)
-    : _okButtonObject(okButtonObject), _okButton(okButton) {}
+ComingSoonPopup::ComingSoonPopup(engine::Node* okButtonObject, engine::Button* okButton, engine::Node* tabHint)
+    : _okButtonObject(okButtonObject), _okButton(okButton), tabHint_(tabHint) {}
 
 void ComingSoonPopup::Init(bool showOkButton) {
   showOkButton_ = showOkButton;
   if (showOkButton) ButtonExtension::SetListener(_okButton, [this] { ClosePopup(); });
   if (_okButtonObject) _okButtonObject->SetActive(showOkButton);
+  if (tabHint_) tabHint_->SetActive(!showOkButton);
   LeaveTabCloseActions();
   tabCloseActionId_ = TabButton::ComingSoonPopupCloseAction().Add([this] { ClosePopup(); });
 }

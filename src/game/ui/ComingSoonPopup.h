@@ -14,7 +14,8 @@ namespace game {
 
 class ComingSoonPopup final : public PopupComponent {
  public:
-  ComingSoonPopup(engine::Node* okButtonObject, engine::Button* okButton);
+  // `tabHint` (may be null) tells the player to pick a tab; it shows when the OK button does not.
+  ComingSoonPopup(engine::Node* okButtonObject, engine::Button* okButton, engine::Node* tabHint = nullptr);
 
   // Shows the OK button when asked and puts this popup's close in the tab bar's close actions.
   void Init(bool showOkButton);
@@ -29,6 +30,7 @@ class ComingSoonPopup final : public PopupComponent {
 
   engine::Node* _okButtonObject;
   engine::Button* _okButton;
+  engine::Node* tabHint_;
   bool showOkButton_ = false;
   int tabCloseActionId_ = 0;
 };

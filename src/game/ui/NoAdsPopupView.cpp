@@ -9,7 +9,6 @@ namespace game {
 NoAdsPopup* BuildNoAdsPopup(engine::Node& parent) {
   PopupFrameLook look;
   look.name = "NoAdsPopup";
-  look.panelSize = {880.0f, 940.0f};
   look.title = "No videos right now";
   look.body = "There is no video to watch at the moment. Come back a little later; your coins keep refilling.";
   look.iconSprite = "art/ui/popup_ad.svg";

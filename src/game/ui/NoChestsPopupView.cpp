@@ -9,7 +9,6 @@ namespace game {
 NoChestsPopup* BuildNoChestsPopup(engine::Node& parent) {
   PopupFrameLook look;
   look.name = "NoChestsPopup";
-  look.panelSize = {880.0f, 940.0f};
   look.title = "No chests to open";
   look.body = "Spin the reels to win chests, and merge equal chests on the board for better pieces.";
   look.iconSprite = "art/ui/popup_grid_full.svg";

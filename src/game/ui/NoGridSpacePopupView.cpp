@@ -9,7 +9,6 @@ namespace game {
 NoGridSpacePopup* BuildNoGridSpacePopup(engine::Node& parent) {
   PopupFrameLook look;
   look.name = "NoGridSpacePopup";
-  look.panelSize = {880.0f, 940.0f};
   look.title = "The board is full";
   look.body = "Merge equal items, open a chest or cash in coins to free a cell, then spin again.";
   look.iconSprite = "art/ui/popup_grid_full.svg";

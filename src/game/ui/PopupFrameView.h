@@ -19,7 +19,7 @@ namespace game {
 
 struct PopupFrameLook {
   const char* name = "Popup";  // the root node's name (the popup component's)
-  engine::Vec2 panelSize{880.0f, 980.0f};
+  engine::Vec2 panelSize{880.0f, 860.0f};
   std::string title;
   std::string body;
   std::string iconSprite;      // relative to the content folder; empty: no icon
