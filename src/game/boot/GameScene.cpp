@@ -35,7 +35,7 @@ constexpr float kMissionBadge = 116.0f;
 MissionObject* BuildMissionObject(engine::Node& slot) {
   engine::Node* node = view::AddStretched(slot, "MissionObject");
   view::AddBox(*node, "Badge", {kMissionBadge, kMissionBadge}, {0.0f, 14.0f}, theme::kPanelRaised, kMissionBadge / 2.0f);
-  engine::Image* icon = view::AddSprite(*node, "Icon", "art/pieces/rarity_1.svg", {kMissionBadge - 30.0f, kMissionBadge - 30.0f},
+  engine::Image* icon = view::AddSprite(*node, "Icon", "art/pieces/rarity_1.svg", {kMissionBadge + 10.0f, kMissionBadge + 10.0f},
                                         {0.0f, 14.0f});
   engine::Node* indicator = view::AddBox(*node, "Indicator", {34.0f, 34.0f}, {44.0f, 58.0f}, theme::kGold, 17.0f)->GetNode();
   view::AddText(*node, "Caption", "Mission", theme::kCaptionSize * 0.8f, theme::kLavenderDim, {150.0f, 36.0f},

@@ -97,5 +97,24 @@ TEST(LoaderWindowTest, TheCheckboxWithdrawsConsentAndPlayThenAsksAgain) {
   EXPECT_NE(run.Find("LoaderWindow"), nullptr);
 }
 
+TEST(LoaderWindowTest, ItSaysWhenThisSessionsProgressWillNotBeSaved) {
+  struct Case {
+    bool saveUnopenable;
+    std::string status;
+  };
+  for (const Case& c : {Case{false, ""}, Case{true, SaveManager::kSavingDisabledReason}}) {
+    SCOPED_TRACE(c.saveUnopenable);
+    testing_support::TempDir data;
+    // A folder where the save should be: it can be neither read nor copied aside.
+    if (c.saveUnopenable) std::filesystem::create_directory(data.Path() / SaveManager::kSaveFileName);
+    ShellRun run(data.Path());
+    ASSERT_TRUE(run.BootToPlay());
+    EXPECT_NE(run.Find("PlayButton"), nullptr);
+    engine::Node* status = run.scene.Root()->Find("Game/UiController/LoaderWindow/Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetComponent<engine::Text>()->text, c.status);
+  }
+}
+
 }  // namespace
 }  // namespace game
