@@ -29,6 +29,22 @@ TEST(LoadingScreenScript, AFirstLaunchReachesPlayAndWritesItsPictureAndScene) {
   EXPECT_TRUE(std::filesystem::exists(run.DataDir() / "gameSave.dat"));
 }
 
+TEST(LoadingScreenScript, ASeededSaveStartsAsAReturningPlayer) {
+  e2e::StarspinRun first;
+  ASSERT_EQ(first.Script("until PlayButton 20000\n").exitCode, 0);
+  const e2e::RunResult save = first.ReadSave();
+  ASSERT_EQ(save.exitCode, 0) << save.err;
+
+  e2e::StarspinRun returning;
+  const e2e::RunResult seeded = returning.SeedSave(save.out);
+  ASSERT_EQ(seeded.exitCode, 0) << seeded.err;
+  const e2e::RunResult result = returning.Script("until PlayButton 20000\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(returning.LogText().find("is_first_open = False"), std::string::npos);
+  EXPECT_NE(first.LogText().find("is_first_open = True"), std::string::npos);
+  EXPECT_EQ(returning.SeedSave("not a save").exitCode, 1) << "the tool refuses what the game could not read";
+}
+
 TEST(LoadingScreenScript, AScriptThatCannotGoOnStopsWithStatus3NamingTheLine) {
   struct Case {
     const char* script;

@@ -18,6 +18,7 @@ extern char** environ;
 namespace e2e {
 
 std::filesystem::path StarspinExecutable() { return STARSPIN_EXECUTABLE; }
+std::filesystem::path SaveToolExecutable() { return STARSPIN_SAVE_TOOL; }
 
 RunResult StarspinRun::Script(std::string_view script, const std::vector<std::string>& extraArgs) {
   const std::filesystem::path file = work_.Path() / ("script" + std::to_string(runs_) + ".txt");
@@ -31,8 +32,23 @@ RunResult StarspinRun::Script(std::string_view script, const std::vector<std::st
 }
 
 RunResult StarspinRun::Run(const std::vector<std::string>& args) {
+  return Spawn(StarspinExecutable(), args, "/dev/null");
+}
+
+RunResult StarspinRun::SeedSave(std::string_view saveJson) {
+  const std::filesystem::path file = work_.Path() / ("save" + std::to_string(runs_) + ".json");
+  std::ofstream(file, std::ios::binary) << saveJson;
+  return Spawn(SaveToolExecutable(), {"write", (DataDir() / "gameSave.dat").string()}, file);
+}
+
+RunResult StarspinRun::ReadSave() {
+  return Spawn(SaveToolExecutable(), {"dump", "--data-dir", DataDir().string()}, "/dev/null");
+}
+
+RunResult StarspinRun::Spawn(const std::filesystem::path& executable, const std::vector<std::string>& args,
+                             const std::filesystem::path& input) {
   const int run = runs_++;
-  const std::string program = StarspinExecutable().string();
+  const std::string program = executable.string();
   const std::filesystem::path outFile = work_.Path() / ("out" + std::to_string(run) + ".txt");
   const std::filesystem::path errFile = work_.Path() / ("err" + std::to_string(run) + ".txt");
 
@@ -53,7 +69,7 @@ RunResult StarspinRun::Run(const std::vector<std::string>& args) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
@@ -72,6 +88,10 @@ RunResult StarspinRun::Run(const std::vector<std::string>& args) {
   result.out = engine::ReadFileText(outFile).value_or("");
   result.err = engine::ReadFileText(errFile).value_or("");
   return result;
+}
+
+std::string StarspinRun::LogText() const {
+  return engine::ReadFileText(DataDir() / "logs" / "starspin.log").value_or("");
 }
 
 std::optional<nlohmann::ordered_json> StarspinRun::ReadJson(const std::filesystem::path& relative) const {

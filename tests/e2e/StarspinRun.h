@@ -8,7 +8,7 @@
 // Script() writes the script text to a file and runs
 //   starspin --headless --data-dir <data> --script <file> [--content $STARSPIN_CONTENT_DIR] [extra]
 // with STARSPIN_SCRIPT_OUTPUT set to Output(), so the script's relative screenshot and dump files
-// land there. Seed DataDir() first (a save file, remote documents) to start as a returning player.
+// land there. Seed DataDir() first (SeedSave, remote documents) to start as a returning player.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +28,9 @@ struct RunResult {
   std::string err;    // and on stderr
 };
 
-// The starspin program built with these tests.
+// The starspin program built with these tests, and its save tool.
 std::filesystem::path StarspinExecutable();
+std::filesystem::path SaveToolExecutable();
 
 class StarspinRun {
  public:
@@ -37,13 +38,23 @@ class StarspinRun {
   RunResult Script(std::string_view script, const std::vector<std::string>& extraArgs = {});
   // Runs starspin with exactly these arguments (and STARSPIN_SCRIPT_OUTPUT = Output()).
   RunResult Run(const std::vector<std::string>& args);
+  // Enciphers save JSON (as `starspin-save dump` prints it) into DataDir()/gameSave.dat, so the
+  // next run starts as that player; the tool's exit status is 0 when it took the JSON.
+  RunResult SeedSave(std::string_view saveJson);
+  // The current save of DataDir() as JSON text (`starspin-save dump`).
+  RunResult ReadSave();
 
   const std::filesystem::path& DataDir() const { return data_.Path(); }
   const std::filesystem::path& Output() const { return output_.Path(); }
+  // The game's log in DataDir() (every run appends to it).
+  std::string LogText() const;
   // A JSON file (a scene dump) under Output(); nothing when missing or malformed.
   std::optional<nlohmann::ordered_json> ReadJson(const std::filesystem::path& relative) const;
 
  private:
+  RunResult Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& input);
+
   testing_support::TempDir data_;
   testing_support::TempDir output_;
   testing_support::TempDir work_;  // the script file and the captured output
