@@ -13,9 +13,12 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "support/ManualLoop.h"
+#include "support/SdlEvents.h"
 
 namespace app {
 namespace {
+
+using testing_support::WindowEvent;
 
 class WindowInput : public ::testing::Test {
  protected:
@@ -30,26 +33,8 @@ class WindowInput : public ::testing::Test {
     node->AddComponent<engine::Button>()->AddListener([this] { ++clicks; });
     held = scene.Keys().OnKeyUp([this](engine::Key) { ++keysLifted; });
   }
-  static SDL_Event WindowEvent(Uint8 kind) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = kind;
-    return event;
-  }
-  static SDL_Event Mouse(Uint32 type) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 270;
-    event.button.y = 480;
-    return event;
-  }
-  static SDL_Event Space(Uint32 type) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = SDLK_SPACE;
-    return event;
-  }
+  static SDL_Event Mouse(Uint32 type) { return testing_support::MouseEvent(type, 270, 480); }
+  static SDL_Event Space(Uint32 type) { return testing_support::KeyEvent(type, SDLK_SPACE); }
   void Send(const SDL_Event& event) { window->HandleEvent(event); }
 
   testing_support::ManualLoop loop;
@@ -97,12 +82,7 @@ TEST_F(WindowInput, TheWheelScrollsWhatIsUnderTheMouse) {
     void OnScroll(engine::PointerEventData& event) override { scrolled = scrolled + event.scrollDelta; }
   };
   auto* list = scene.Root()->Find("Button")->AddComponent<List>();
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.mouseX = 270;
-  wheel.wheel.mouseY = 480;
-  wheel.wheel.preciseY = 1.5f;
-  Send(wheel);
+  Send(testing_support::WheelEvent(270, 480, 0.0f, 1.5f));
   EXPECT_EQ(list->scrolled, (engine::Vec2{0, 1.5f}));
 }
 

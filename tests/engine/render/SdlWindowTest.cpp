@@ -11,8 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "support/SdlEvents.h"
+
 namespace engine {
 namespace {
+
+using testing_support::FingerEvent;
+using testing_support::KeyEvent;
+using testing_support::MouseEvent;
+using testing_support::WheelEvent;
+using testing_support::WindowEvent;
 
 struct Recorded {
   std::string kind;
@@ -36,43 +44,6 @@ class SdlWindowEvents : public ::testing::Test {
     window->SetHandlers(std::move(handlers));
   }
 
-  static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.x = x;
-      event.motion.y = y;
-      event.motion.which = which;
-    } else {
-      event.button.x = x;
-      event.button.y = y;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.which = which;
-    }
-    return event;
-  }
-  static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-  }
-  static SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = code;
-    event.key.repeat = repeat;
-    return event;
-  }
-  static SDL_Event WindowEvent(Uint8 kind) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = kind;
-    return event;
-  }
-
   std::unique_ptr<SdlWindow> window;
   std::vector<Recorded> events;
   std::vector<bool> pauses;
@@ -82,12 +53,12 @@ class SdlWindowEvents : public ::testing::Test {
 
 TEST_F(SdlWindowEvents, MouseDragBecomesPointerEventsInCanvasCoordinates) {
   // The default 540 x 960 window shows the canvas at half size.
-  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 10, 10));  // not pressed: a hover move
-  window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
-  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 0, 0));
-  window->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 540, 960));
-  window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // from touch: ignored
-  window->HandleEvent(Mouse(SDL_MOUSEMOTION, 1, 1, SDL_TOUCH_MOUSEID));
+  window->HandleEvent(MouseEvent(SDL_MOUSEMOTION, 10, 10));  // not pressed: a hover move
+  window->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, 270, 480));
+  window->HandleEvent(MouseEvent(SDL_MOUSEMOTION, 0, 0));
+  window->HandleEvent(MouseEvent(SDL_MOUSEBUTTONUP, 540, 960));
+  window->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // from touch: ignored
+  window->HandleEvent(MouseEvent(SDL_MOUSEMOTION, 1, 1, SDL_TOUCH_MOUSEID));
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].kind, "move");
   EXPECT_FLOAT_EQ(events[0].position.x, 20.0f);
@@ -112,12 +83,7 @@ TEST_F(SdlWindowEvents, TheMouseLeavingEndsItsHoverAndTheWheelScrollsWhereItIs) 
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE));
   ASSERT_EQ(events.size(), 1u);
   EXPECT_FALSE(std::isfinite(events[0].position.x)) << "a move to nowhere";
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.mouseX = 270;
-  wheel.wheel.mouseY = 480;
-  wheel.wheel.preciseY = -2.0f;
-  window->HandleEvent(wheel);
+  window->HandleEvent(WheelEvent(270, 480, 0.0f, -2.0f));
   ASSERT_EQ(wheels.size(), 1u);
   EXPECT_EQ(wheels[0].first, (Vec2{540, 960}));
   EXPECT_EQ(wheels[0].second, (Vec2{0, -2}));
@@ -131,9 +97,9 @@ TEST_F(SdlWindowEvents, AResizedWindowKeepsTheCanvasLetterboxed) {
   int width = 0;
   SDL_GetWindowSize(window->Handle(), &width, nullptr);
   if (width != 1080) GTEST_SKIP() << "this video driver keeps its window size";
-  window->HandleEvent(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
-  window->HandleEvent(Finger(SDL_FINGERUP, 5, 0.25f, 0.0f));
-  window->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270 + 540, 0));
+  window->HandleEvent(FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+  window->HandleEvent(FingerEvent(SDL_FINGERUP, 5, 0.25f, 0.0f));
+  window->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, 270 + 540, 0));
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].position, (Vec2{540, 960}));
   EXPECT_EQ(events[1].position, (Vec2{0, 1920})) << "the left edge of the canvas, at the top";
@@ -141,11 +107,11 @@ TEST_F(SdlWindowEvents, AResizedWindowKeepsTheCanvasLetterboxed) {
 }
 
 TEST_F(SdlWindowEvents, FingersAreSeparatePointers) {
-  window->HandleEvent(Finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f));
-  window->HandleEvent(Finger(SDL_FINGERDOWN, 78, 0.75f, 0.5f));
-  window->HandleEvent(Finger(SDL_FINGERMOTION, 77, 0.25f, 0.25f));
-  window->HandleEvent(Finger(SDL_FINGERUP, 77, 0.25f, 0.25f));
-  window->HandleEvent(Finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f));  // never went down: ignored
+  window->HandleEvent(FingerEvent(SDL_FINGERDOWN, 77, 0.25f, 0.5f));
+  window->HandleEvent(FingerEvent(SDL_FINGERDOWN, 78, 0.75f, 0.5f));
+  window->HandleEvent(FingerEvent(SDL_FINGERMOTION, 77, 0.25f, 0.25f));
+  window->HandleEvent(FingerEvent(SDL_FINGERUP, 77, 0.25f, 0.25f));
+  window->HandleEvent(FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f));  // never went down: ignored
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].id, 1);
   EXPECT_FLOAT_EQ(events[0].position.x, 270.0f);
@@ -173,15 +139,11 @@ TEST_F(SdlWindowEvents, OnlyMinimisingOrTheBackgroundPauses) {
   EXPECT_FALSE(window->IsPaused()) << "restored, even before the focus is back";
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
 
-  SDL_Event background{};
-  background.type = SDL_APP_WILLENTERBACKGROUND;
-  window->HandleEvent(background);
+  window->HandleEvent(testing_support::AppEvent(SDL_APP_WILLENTERBACKGROUND));
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
   window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
   EXPECT_TRUE(window->IsPaused()) << "still in the background";
-  SDL_Event foreground{};
-  foreground.type = SDL_APP_DIDENTERFOREGROUND;
-  window->HandleEvent(foreground);
+  window->HandleEvent(testing_support::AppEvent(SDL_APP_DIDENTERFOREGROUND));
   EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
 }
 
