@@ -18,6 +18,7 @@ constexpr engine::Vec2 kPanelSize{900.0f, 1160.0f};
 constexpr float kBodyHeight = 330.0f;
 constexpr float kBodyY = 0.0f;
 constexpr float kDeviceIdY = -250.0f;
+constexpr engine::Vec2 kWellSize{800.0f, 130.0f};
 constexpr float kBackdropAlpha = 0.94f;
 
 }  // namespace
@@ -38,12 +39,18 @@ SelfExclusionPopup* BuildSelfExclusionPopup(engine::Node& parent) {
   // A listed player sees only the block: the backdrop all but hides the screen below.
   frame.backdrop->GetComponent<engine::Image>()->color = engine::Color::FromHex(theme::kNightDeep, kBackdropAlpha);
 
-  engine::Node* idNode = frame.panel->AddChild("DeviceIdText");
-  idNode->Transform().SetSize({kPanelSize.x - 120.0f, theme::kBodySize * 1.6f});
-  idNode->Transform().anchoredPosition = {0.0f, kDeviceIdY};
+  // The id sits in a dark well, on its own line under its label.
+  engine::Node* well = frame.panel->AddChild("DeviceIdWell");
+  well->Transform().SetSize(kWellSize);
+  well->Transform().anchoredPosition = {0.0f, kDeviceIdY};
+  auto* wellImage = well->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kNightDeep));
+  wellImage->cornerRadius = theme::kButtonRadius;
+  wellImage->raycastTarget = false;
+  engine::Node* idNode = well->AddChild("DeviceIdText");
+  idNode->Transform().SetSize(kWellSize - engine::Vec2{40.0f, 20.0f});
   auto* deviceIdText = idNode->AddComponent<engine::Text>("Device ID: ", theme::kCaptionSize);
   deviceIdText->color = engine::Color::FromHex(theme::kWhite);
-  deviceIdText->bold = true;
+  deviceIdText->wrap = true;
 
   engine::Button* copy = AddPrimaryButton(*frame.panel, "CopyDeviceIdButton", "Copy device ID", {0.0f, PopupButtonRowY(frame)});
   auto* caption = copy->GetNode()->Find("Label")->GetComponent<engine::Text>();

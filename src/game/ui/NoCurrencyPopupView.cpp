@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{880.0f, 1060.0f};
-constexpr float kRewardRowY = -60.0f;
+constexpr engine::Vec2 kPanelSize{880.0f, 1000.0f};
+constexpr float kRewardRowY = -100.0f;
 constexpr float kCoinIconSize = 96.0f;
 
 }  // namespace
@@ -22,7 +22,7 @@ NoCurrencyPopup* BuildNoCurrencyPopup(engine::Node& parent) {
   look.name = "NoCurrencyPopup";
   look.panelSize = kPanelSize;
   look.title = "Out of coins";
-  look.body = "Watch a short video to get coins and keep spinning. Coins also refill over time.";
+  look.body = "Watch a short video to get coins and keep spinning.";
   look.iconSprite = "art/ui/popup_coins.svg";
   const PopupFrame frame = BuildPopupFrame(parent, look);
 
