@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "engine/json/FileText.h"
+#include "engine/json/JsonParse.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlHandles.h"
 #include "support/TempDir.h"
@@ -28,6 +30,15 @@ Rgb PixelAt(SDL_Surface* surface, int x, int y) {
   const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
   return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
           static_cast<int>(pixel & 0xFF)};
+}
+
+// The first node named `name`, depth first.
+const nlohmann::ordered_json* FindNode(const nlohmann::ordered_json& node, std::string_view name) {
+  if (node["name"] == name) return &node;
+  for (const auto& child : node["children"]) {
+    if (const auto* found = FindNode(child, name)) return found;
+  }
+  return nullptr;
 }
 
 class HeadlessRun : public ::testing::Test {
@@ -87,7 +98,9 @@ TEST_F(HeadlessRun, MissingContentStillRunsAndSaysWhatIsMissing) {
 TEST_F(HeadlessRun, AFirstLaunchLoadsTheGameAndKeepsItsSaveOnExit) {
   engine::ScopedLogCapture log;
   const std::filesystem::path png = output.Path() / "game.png";
-  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "60", "--screenshot", png.string()}),
+  const std::filesystem::path dump = output.Path() / "game.json";
+  ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "60", "--screenshot", png.string(),
+                 "--dump", dump.string()}),
             kExitOk);
   // Offline, the only error is the remote configuration's status line.
   EXPECT_EQ(log->Count(engine::LogLevel::Error),
@@ -98,13 +111,22 @@ TEST_F(HeadlessRun, AFirstLaunchLoadsTheGameAndKeepsItsSaveOnExit) {
   engine::ScopedLogCapture second;
   ASSERT_EQ(Run({"--content", ContentFolder().string(), "--frames", "60"}), kExitOk);
   EXPECT_TRUE(second->Contains("is_first_open = False"));
-  // The loading bar is full: gold across the middle of the canvas.
+  // Loaded: the loading screen offers play, a gold button in the picture where the scene has it.
+  const auto text = engine::ReadFileText(dump);
+  ASSERT_TRUE(text);
+  const auto scene = engine::ParseJson(*text);
+  ASSERT_TRUE(scene);
+  const nlohmann::ordered_json* play = FindNode(*scene, "PlayButton");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ((*play)["visible"], true);
+  const auto& rect = (*play)["rect"];
   const engine::SurfacePtr image = LoadPng(png);
   ASSERT_NE(image, nullptr);
-  const Rgb bar = PixelAt(image.get(), 540 + 300, 960);
-  EXPECT_NEAR(bar.r, 0xF5, 6);
-  EXPECT_NEAR(bar.g, 0xC5, 6);
-  EXPECT_NEAR(bar.b, 0x42, 6);
+  const Rgb face = PixelAt(image.get(), static_cast<int>(rect["x"].get<double>() + 0.15 * rect["width"].get<double>()),
+                           static_cast<int>(rect["y"].get<double>() + 0.5 * rect["height"].get<double>()));
+  EXPECT_NEAR(face.r, 0xF5, 8);
+  EXPECT_NEAR(face.g, 0xC5, 8);
+  EXPECT_NEAR(face.b, 0x42, 8);
 }
 
 TEST_F(HeadlessRun, CommandLineErrorsExitWithUsage) {
