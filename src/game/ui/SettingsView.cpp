@@ -2,6 +2,7 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/core/ManagerHandler.h"
 
@@ -28,6 +29,16 @@ void SettingsView::Awake() {
   Listen(refs_.privacyPolicyButton, [this] { OpenPrivacyPolicy(); });
   Listen(refs_.termsButton, [this] { OpenTermsAndConditions(); });
 }
+
+void SettingsView::OnEnable() {
+  if (engine::Scene* scene = GetScene()) {
+    escape_ = scene->Keys().OnKeyDown([this](engine::Key key) {
+      if (key == engine::Key::Escape) Close();
+    });
+  }
+}
+
+void SettingsView::OnDisable() { escape_.Reset(); }
 
 void SettingsView::Open() {
   if (auto* registry = ManagerHandler::Instance()) {

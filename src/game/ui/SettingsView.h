@@ -1,8 +1,9 @@
 // The settings screen (a scene component), opened from the top bar: switches for sound effects,
 // music and reminders, each saved and obeyed at once, the privacy and terms links, and two ways to
-// close it (its close button and a tap on the dimmed background).
+// close it (its close button and a tap on the dimmed background; Esc does the same while it is open).
 #pragma once
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Component.h"
 #include "game/core/ManagerInterfaces.h"
 
@@ -36,6 +37,9 @@ class SettingsView final : public engine::Component {
 
   // Wires every button.
   void Awake() override;
+  // Esc closes the screen while it is open.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Takes the managers, refreshes the switches and shows the screen.
   void Open();
@@ -59,6 +63,7 @@ class SettingsView final : public engine::Component {
   IAudioManager* _audioManager = nullptr;
   IPrivacyPolicyManager* _policyManager = nullptr;
   INotificationsManager* _notificationManager = nullptr;
+  engine::KeySubscription escape_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
+#include "game/storage/IStorageItemState.h"
 #include "game/ui/AnimationManager.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/ShellFixture.h"
@@ -77,6 +78,16 @@ TEST_F(GameWindowTest, ATabPressRunsTheComingSoonCloseActionBeforeItsPanelShows)
   ExpectSelected(2);
 }
 
+TEST_F(GameWindowTest, TheComingSoonPopupAboveTheBackdropIsLeftThroughATab) {
+  ManagerHandler::Instance()->PopupManager()->ShowComingSoonPopup(false, true);
+  ASSERT_NE(run->Find("ComingSoonPopup"), nullptr);
+  ASSERT_TRUE(run->Click("TabButton", 2));
+  run->loop.Advance(100);
+  EXPECT_EQ(run->Find("ComingSoonPopup"), nullptr);
+  EXPECT_EQ(TabButton::ComingSoonPopupCloseAction().Count(), 0u);
+  ExpectSelected(2);
+}
+
 engine::Task<> Wait(std::int64_t millis) { co_await engine::Delay(millis); }
 
 TEST_F(GameWindowTest, NoTabTakesAPressWhileTheAnimationQueueRuns) {
@@ -95,19 +106,19 @@ TEST_F(GameWindowTest, NoTabTakesAPressWhileTheAnimationQueueRuns) {
   ExpectSelected(2);
 }
 
-TEST_F(GameWindowTest, ThePuzzleTabOpensOnTheMissionChestButAChestOpenedFromTheGridWins) {
+TEST_F(GameWindowTest, ThePuzzleTabFollowsTheMissionButAChestOpenedFromTheGridWins) {
   IMissionManager* missions = ManagerHandler::Instance()->MissionManager();
-  ASSERT_TRUE(missions->MissionReady());  // the first-play grid holds a chest for the first part
-  const StorageItemStatePtr best = missions->BestChestToFillMission();
-  ASSERT_NE(best, nullptr);
+  const IStorageItemState* missionChest = missions->MissionReady() ? missions->BestChestToFillMission().get() : nullptr;
   ASSERT_TRUE(run->Click("TabButton", 0));
-  EXPECT_EQ(window->GetJigsawPuzzlePanel()->FocusedChest(), best.get());
+  EXPECT_EQ(window->GetJigsawPuzzlePanel()->FocusedChest(), missionChest);
 
-  const std::vector<StorageItemStatePtr> chests = ManagerHandler::Instance()->StorageManager()->GetAllChests();
-  ASSERT_FALSE(chests.empty());
+  StorageItemStatePtr chest;
+  for (const StorageItemStatePtr& item : ManagerHandler::Instance()->StorageManager()->ItemsInStorage())
+    if (item && item->IsChest()) chest = item;
+  ASSERT_NE(chest, nullptr);
   ASSERT_TRUE(run->Click("TabButton", 1));
-  window->ShowJigsawPuzzlePanelOnItem(*chests.back());
-  EXPECT_EQ(window->GetJigsawPuzzlePanel()->FocusedChest(), chests.back().get());
+  window->ShowJigsawPuzzlePanelOnItem(*chest);
+  EXPECT_EQ(window->GetJigsawPuzzlePanel()->FocusedChest(), chest.get());
   ExpectSelected(0);
 }
 

@@ -28,20 +28,28 @@ class SettingsViewTest : public ::testing::Test {
   testing_support::TempDir data;
 };
 
-TEST_F(SettingsViewTest, TheGearOpensItAndTheBackgroundOrTheCloseButtonClosesIt) {
+TEST_F(SettingsViewTest, TheGearOpensItAndTheBackgroundTheCloseButtonOrEscClosesIt) {
   auto run = Launch();
-  for (bool byBackground : {true, false}) {
-    SCOPED_TRACE(byBackground ? "background" : "close button");
+  for (const char* way : {"background", "close button", "escape"}) {
+    SCOPED_TRACE(way);
+    run->loop.Advance(2000);  // the previous close cue has ended
     ASSERT_TRUE(run->Click("SettingsButton"));
     ASSERT_NE(run->Find("SettingsView"), nullptr);
-    if (byBackground) {
+    EXPECT_FALSE(Audio().IsSoundPlaying(SoundPlacementType::SettingCloseButton));
+    if (std::string(way) == "background") {
       run->input.Click(kOutsideThePanel);
-    } else {
+    } else if (std::string(way) == "close button") {
       ASSERT_TRUE(run->Click("CloseButton"));
+    } else {
+      run->scene.Keys().KeyDown(engine::Key::Escape);
+      run->scene.Keys().KeyUp(engine::Key::Escape);
     }
     EXPECT_EQ(run->Find("SettingsView"), nullptr);
     EXPECT_TRUE(Audio().IsSoundPlaying(SoundPlacementType::SettingCloseButton));
   }
+  // Once closed, Esc leaves the game alone.
+  run->scene.Keys().KeyDown(engine::Key::Escape);
+  EXPECT_NE(run->Find("StoragePanel"), nullptr);
 }
 
 TEST_F(SettingsViewTest, EachSwitchFlipsItsSettingWithTheSwitchCue) {
