@@ -35,6 +35,12 @@ void Tray::SetPossibleResults(const std::vector<SlotItemPtr>& possibleItems) {
   }
 }
 
+void Tray::FillWith(const std::vector<SlotItemPtr>& possibleItems) {
+  if (possibleItems.empty()) return;
+  const int count = static_cast<int>(possibleItems.size());
+  for (TrayElement* element : trayElements_) element->SetItem(possibleItems[engine::Random::Shared().Range(0, count)]);
+}
+
 void Tray::TurnRewardImage(bool isEnable) {
   if (TrayElement* element = RewardElement()) element->TurnImage(isEnable);
 }

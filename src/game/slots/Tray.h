@@ -48,6 +48,8 @@ class Tray final : public engine::Component {
   void Init();
   // Every slot but the shown middle one gets a symbol drawn uniformly from `possibleItems`.
   void SetPossibleResults(const std::vector<SlotItemPtr>& possibleItems);
+  // Every slot, the middle one too, gets a symbol drawn from `possibleItems` (the reel's first look).
+  void FillWith(const std::vector<SlotItemPtr>& possibleItems);
   // Shows or hides the slot at the reward position.
   void TurnRewardImage(bool isEnable);
   // One spin ending on `reward` (may be empty: the reel stops on an empty face).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Button.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -21,8 +22,9 @@ namespace {
 using engine::Vec2;
 
 constexpr float kPanelWidth = 920.0f;
-constexpr float kCoinsPanelHeight = 1180.0f;
-constexpr float kChestPanelHeight = 1500.0f;
+constexpr float kCoinsPanelHeight = 1100.0f;
+constexpr float kChestPanelHeight = 1400.0f;
+constexpr float kMayContainPitch = 150.0f;
 constexpr int kElementsCountInLine = 4;
 constexpr float kLevelSize = 130.0f;
 constexpr float kArrowSize = 44.0f;
@@ -65,6 +67,23 @@ ItemPopupLevelElement* MakeLevel(engine::Node& row) {
   view::AddSprite(*view.currentFrame, "Frame", "art/storage/level_frame.svg", {kLevelSize + 10.0f, kLevelSize + 10.0f});
   return node->AddComponent<ItemPopupLevelElement>(view);
 }
+
+// The chances a chest offers stand in one centred row, whichever rarities it can give.
+class CentreShownChildren final : public engine::Component {
+ public:
+  explicit CentreShownChildren(float pitch) : pitch_(pitch) {}
+  void LateUpdate(const engine::FrameInfo&) override {
+    std::vector<engine::Node*> shown;
+    for (engine::Node* child : GetNode()->Children())
+      if (child->ActiveSelf()) shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      shown[i]->Transform().anchoredPosition = {
+          (static_cast<float>(i) - static_cast<float>(shown.size() - 1) * 0.5f) * pitch_, 0.0f};
+  }
+
+ private:
+  float pitch_;
+};
 
 struct ItemPopupLayout {
   PopupFrame frame;
@@ -127,10 +146,11 @@ ChestsItemPopup* BuildChestsItemPopup(engine::Node& parent) {
   engine::Node& panel = *layout.frame.panel;
   view::AddText(panel, "MayContainTitle", "May contain", theme::kBodySize, theme::kGold, {700.0f, 60.0f},
                 {0.0f, layout.bottomOfLadder - 20.0f}, true);
-  engine::Node* list = view::AddNode(panel, "MayContain", {700.0f, 330.0f}, {0.0f, layout.bottomOfLadder - 230.0f});
+  engine::Node* list = view::AddNode(panel, "MayContain", {700.0f, 170.0f}, {0.0f, layout.bottomOfLadder - 160.0f});
+  list->AddComponent<CentreShownChildren>(kMayContainPitch);
   std::vector<MayContainElement*> elements;
   for (int i = 0; i < kPieceRarityCount; ++i) {
-    const float x = (static_cast<float>(i) - 2.0f) * 150.0f;
+    const float x = (static_cast<float>(i) - 2.0f) * kMayContainPitch;
     engine::Node* node = view::AddNode(*list, "MayContainElement", {140.0f, 170.0f}, {x, 0.0f});
     view::AddBox(*node, "Card", {140.0f, 170.0f}, {}, theme::kPanelRaised, 20.0f);
     view::AddBox(*node, "Band", {140.0f, 12.0f}, {0.0f, 79.0f}, theme::kRarity[i], 6.0f);

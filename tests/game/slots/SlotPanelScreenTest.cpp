@@ -4,6 +4,9 @@
 // popups, and the rules popup turns its pages.
 #include "game/storage/StorageTabFixture.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Button.h"
 #include "game/core/DataRecords.h"
 #include "game/slots/HoldButton.h"
@@ -93,6 +96,30 @@ TEST_F(SlotPanelScreenTest, ASpinPaysTurnsTheReelsInTurnAndFliesItsItemsToTheFir
     return s.gridPosition == 7 && s.type == StorageItemType::BasicChest && s.level == 1;
   }));
   EXPECT_EQ(Run().Save().basicCurrency, kStartCoins - 10);
+}
+
+TEST_F(SlotPanelScreenTest, ASpinSendsItsEventWithTheBalancesTheGridAndTheItemsInReelOrder) {
+  Force({Item(StorageItemType::BasicChest, 1), Sign(), Item(StorageItemType::Coins, 1)});
+  Input().Click(SpinButtonCentre());
+  Advance(100);
+  nlohmann::json spin;
+  std::ifstream events(Run().data / "analytics" / "events.jsonl");
+  for (std::string line; std::getline(events, line);) {
+    if (line.empty()) continue;
+    const auto event = nlohmann::json::parse(line);
+    if (event["name"] == "treasury_action" && event["params"]["action_type"] == "spin") spin = event["params"];
+  }
+  ASSERT_FALSE(spin.is_null());
+  EXPECT_EQ(spin["coins_balance_start"], kStartCoins);
+  EXPECT_EQ(spin["coins_balance_end"], kStartCoins - 10);
+  EXPECT_EQ(spin["coins_spent"], 10);
+  EXPECT_EQ(spin["grid_size"], 25);
+  EXPECT_EQ(spin["grid_occupied_start"], 16);
+  EXPECT_EQ(spin["grid_occupied_end"], 18);
+  EXPECT_EQ(spin["outcome_item_id"], "basic_chest ; coin ; ");
+  EXPECT_EQ(spin["outcome_item_name"], "Twig Crate ; Copper Penny ; ");
+  EXPECT_EQ(spin["outcome_item_type"], "BasicChest ; Coins ; ");
+  EXPECT_EQ(spin["outcome_item_level"], "1 ; 1 ; ");
 }
 
 TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {
