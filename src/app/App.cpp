@@ -150,9 +150,10 @@ bool LoadScript(const AppOptions& options, Session& session, const std::filesyst
   return false;
 }
 
-// With --frames the run lasts that many frames; otherwise a script runs to its end, and without
-// one a headless run is one frame and a window runs until it is closed.
+// A failed script stops the run. With --frames the run lasts that many frames; otherwise a script
+// runs to its end, and without one a headless run is one frame and a window runs until closed.
 bool MoreFrames(const AppOptions& options, const Session& session, int frame) {
+  if (session.script && session.script->Failed()) return false;
   if (options.frames) return frame < *options.frames;
   if (session.script) return !session.script->IsDone();
   return !options.headless || frame < 1;

@@ -31,6 +31,7 @@ class ScriptSession {
 
   void Start() { runner_->Start(); }
   bool IsDone() const { return runner_->IsDone(); }
+  bool Failed() const { return runner_->Failed(); }
   // kExitOk when every command ran; kExitScript (and the reason on stderr and in the log) when
   // one failed or the run ended before the script did.
   int Finish() const;
