@@ -91,7 +91,8 @@ TEST_F(HeadlessRun, MissingContentStillRunsAndSaysWhatIsMissing) {
                  png.string()}),
             kExitOk);
   EXPECT_TRUE(std::filesystem::exists(png));
-  EXPECT_TRUE(log->Contains("Content folder not found"));
+  // A warning names the folder that is not there.
+  EXPECT_TRUE(log->Count(engine::LogLevel::Warning, (output.Path() / "nowhere").string()) > 0);
   EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[Renderer] Missing sprite: art/demo/star.svg"), 1);
 }
 
