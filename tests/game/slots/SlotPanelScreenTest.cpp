@@ -122,6 +122,36 @@ TEST_F(SlotPanelScreenTest, ASpinSendsItsEventWithTheBalancesTheGridAndTheItemsI
   EXPECT_EQ(spin["outcome_item_level"], "1 ; 1 ; ");
 }
 
+TEST_F(SlotPanelScreenTest, TheNextSpinShowsAgainTheReelImageThatFlewToTheGrid) {
+  Force({Item(StorageItemType::Coins, 1), Sign(), Sign()});
+  Input().Click(SpinButtonCentre());
+  Advance(kSpinDoneMs);
+  Tray& reel = *Trays().Trays()[0];
+  ASSERT_FALSE(reel.RewardElement()->IsOn());
+  Force({Sign(), Sign(), Sign()});
+  Input().Click(SpinButtonCentre());
+  Advance(500);  // past the first conveyor step of reel 0
+  ASSERT_GE(reel.SpinCounter(), 1);
+  for (TrayElement* element : reel.Elements()) EXPECT_TRUE(element->IsOn());
+}
+
+TEST_F(SlotPanelScreenTest, ItemsCanBeDraggedWhileTheReelsTurnButNotTapped) {
+  Force({Sign(), Sign(), Sign()});
+  Input().Click(SpinButtonCentre());
+  Advance(400);
+  ASSERT_TRUE(InputBlocker::Instance().IsBlocked());
+  DragCell(10, CellCentre(14));
+  Advance(300);
+  EXPECT_EQ(ModelItem(10), nullptr);
+  ASSERT_NE(ModelItem(14), nullptr);
+  EXPECT_EQ(CellSprite(14), "art/items/coin_5.svg");
+  Tap(14);
+  Tap(14);
+  Advance(300);
+  EXPECT_EQ(Coins(), kStartCoins - 10);  // the double tap was ignored
+  EXPECT_NE(ModelItem(14), nullptr);
+}
+
 TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {
   Force({Sign(), std::make_shared<SlotEmptyItem>(), Sign()});
   Input().Click(SpinButtonCentre());
