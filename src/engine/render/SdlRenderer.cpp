@@ -118,6 +118,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer, SdlRendererSettings setti
     : renderer_(windowRenderer), settings_(std::move(settings)) {
   imageLibraryReady_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
+  if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
 }
 
@@ -131,6 +132,7 @@ SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
   target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   width, height));
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
+  if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
 }
 
@@ -322,15 +324,37 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sprite.texture, tint.a);
   if (upright && sprite.width == whole.w && sprite.height == whole.h) {
-    // An opaque sprite at full alpha looks the same copied as blended, and copies far faster.
-    const bool copy = sprite.opaque && tint.a == 255;
-    SDL_SetTextureBlendMode(sprite.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, sprite.texture, &source, &whole);
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    CopyOneToOne(sprite, whole, tint.a == 255);
     return;
   }
   SDL_RenderCopyExF(renderer_, sprite.texture, &source, &destination, quad.angleDegrees, nullptr,
                     quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::CopyOneToOne(const SpriteTexture& sprite, const SDL_Rect& destination, bool fullAlpha) {
+  auto copy = [this, &sprite, &destination](const SDL_Rect& part, bool blend) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_Rect to{destination.x + part.x, destination.y + part.y, part.w, part.h};
+    SDL_SetTextureBlendMode(sprite.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, sprite.texture, &part, &to);
+  };
+  const AlphaRegions& regions = sprite.regions;
+  const SDL_Rect whole{0, 0, sprite.width, sprite.height};
+  if (sprite.opaque) {
+    // Solid at full alpha: copying gives what blending would, far faster.
+    copy(whole, !fullAlpha);
+  } else if (regions.bounds.w <= 0) {
+    copy(whole, true);  // not measured
+  } else if (regions.hole.w > 0) {
+    // Only the visible bounds change the target, and a frame's hole changes nothing either.
+    for (const SDL_Rect& part : Around(regions.bounds, regions.hole)) copy(part, true);
+  } else if (regions.core.w > 0 && fullAlpha) {
+    copy(regions.core, false);
+    for (const SDL_Rect& part : Around(regions.bounds, regions.core)) copy(part, true);
+  } else {
+    copy(regions.bounds, true);
+  }
+  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,

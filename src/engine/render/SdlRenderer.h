@@ -72,6 +72,8 @@ class SdlRenderer final : public Renderer {
   void LeaveMask(const Node& node);
   void DrawImage(const Image& image, const Affine& localToTarget, float groupAlpha);
   void DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
+  // A texture at its own size: only its visible pixels, solid ones unblended.
+  void CopyOneToOne(const SpriteTexture& sprite, const SDL_Rect& destination, bool fullAlpha);
   void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
   // The fast way for an upright rectangle: filled rectangles, and small fans for round corners.

@@ -89,7 +89,9 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
   const bool svg = IsSvg(path);
   const Key source{path, svg ? base.width : 0, svg ? base.height : 0};
   const ScaledKey key{path, base.width, base.height, copyWidth, copyHeight};
-  if (Entry* entry = scaled_.Find(key)) return {entry->texture.get(), entry->width, entry->height, entry->opaque};
+  if (Entry* entry = scaled_.Find(key)) {
+    return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
+  }
   if (!askedLastFrame_.contains(key)) {
     askedThisFrame_.insert(key);
     return base;
@@ -111,8 +113,9 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, IsOpaque(to.get())});
-  return {entry.texture.get(), entry.width, entry.height, entry.opaque};
+  Entry& entry = scaled_.Insert(
+      key, Entry{std::move(texture), copyWidth, copyHeight, IsOpaque(to.get()), FindAlphaRegions(to.get())});
+  return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
 }
 
 void SpriteCache::BeginFrame() {
@@ -126,6 +129,9 @@ SpriteTexture SpriteCache::Load(const Key& key) {
   if (!entry) {
     SurfacePtr surface = LoadSurface(path, width, height);
     if (!surface) return {};
+    if (textureFormat_ != 0 && surface->format->format != textureFormat_) {
+      if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), textureFormat_, 0)}) surface = std::move(converted);
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
       ReportMissing(path, SDL_GetError());
@@ -133,10 +139,10 @@ SpriteTexture SpriteCache::Load(const Key& key) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Entry fresh{std::move(texture), surface->w, surface->h, IsOpaque(surface.get())};
+    Entry fresh{std::move(texture), surface->w, surface->h, IsOpaque(surface.get()), FindAlphaRegions(surface.get())};
     entry = &textures_.Insert(key, std::move(fresh));
   }
-  return {entry->texture.get(), entry->width, entry->height, entry->opaque};
+  return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
 }
 
 SpriteTexture SpriteCache::NaturalSize(const std::string& path) {
@@ -148,7 +154,7 @@ SpriteTexture SpriteCache::NaturalSize(const std::string& path) {
     if (!surface) return {};
     found = natural_.emplace(path, std::make_pair(surface->w, surface->h)).first;
   }
-  return {nullptr, found->second.first, found->second.second};
+  return {nullptr, found->second.first, found->second.second, false, {}};
 }
 
 float SpriteCache::AspectRatio(const std::string& path) {

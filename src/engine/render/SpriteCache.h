@@ -18,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/render/AlphaRegions.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/SdlHandles.h"
 
@@ -28,6 +29,7 @@ struct SpriteTexture {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel fully opaque: may be copied without blending
+  AlphaRegions regions;  // for one-to-one copies (GetScaled's); empty bounds: not measured
 };
 
 class SpriteCache {
@@ -48,6 +50,9 @@ class SpriteCache {
                           int copyHeight);
   // Starts a frame for GetScaled's steadiness check.
   void BeginFrame();
+  // Pixel format the textures are made in (0: as the file loads). The target's own format lets
+  // SDL copy and blend with its fast blitters instead of converting every pixel on each copy.
+  void SetTextureFormat(Uint32 format) { textureFormat_ = format; }
   // The sprite's own width / height, for keeping its aspect; 0 when missing.
   float AspectRatio(const std::string& path);
   // The sprite's own size in pixels (an SVG's document size); 0 x 0 when missing.
@@ -65,6 +70,7 @@ class SpriteCache {
     int width = 0;
     int height = 0;
     bool opaque = false;
+    AlphaRegions regions;
   };
 
   static bool IsSvg(const std::string& path);
@@ -79,6 +85,7 @@ class SpriteCache {
   std::map<std::string, std::pair<int, int>> natural_;
   std::set<std::string> missing_;
   LruCache<ScaledKey, Entry> scaled_;
+  Uint32 textureFormat_ = 0;
   std::set<ScaledKey> askedLastFrame_;
   std::set<ScaledKey> askedThisFrame_;
 };
