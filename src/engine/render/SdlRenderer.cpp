@@ -314,11 +314,13 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   const TargetQuad quad = QuadFor(localToTarget, part);
   const SDL_FRect destination = DestinationOf(quad);
   const bool upright = settings_.fastPaths && IsUpright(localToTarget) && fill >= 1.0f;
-  // Upright and whole: the copy SDL would scale every frame, scaled once (the same pixels).
+  // Whole sprites: the copy SDL would scale every frame (before turning it, when turned), scaled
+  // once (the same pixels).
   const SDL_Rect whole = OneToOne(destination, static_cast<int>(destination.w), static_cast<int>(destination.h));
+  const bool prescale = settings_.fastPaths && fill >= 1.0f && !quad.mirrored;
   const SpriteTexture sprite =
-      upright ? sprites_->GetScaled(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), whole.w, whole.h)
-              : stepped;
+      prescale ? sprites_->GetScaled(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), whole.w, whole.h)
+               : stepped;
   const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(sprite.width * fill))), sprite.height};
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);

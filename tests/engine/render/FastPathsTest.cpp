@@ -57,6 +57,9 @@ TEST_F(FastPaths, DrawTheSamePixelsAsTheGeneralWay) {
   Node* window = AddBox(scene.Root(), 50, 115, 40, 20);
   window->AddComponent<RectMask>();
   AddBox(window, 45, 110, 50, 37)->AddComponent<Image>("art/badge.svg");
+  Node* turned = AddBox(scene.Root(), 60.3f, 150.2f, 30.6f, 22.9f);
+  turned->AddComponent<Image>("art/badge.svg");
+  turned->Transform().localRotation = 33.0f;
   Text* label = AddBox(scene.Root(), 0, 140, 100, 40)->AddComponent<Text>("Spin 37", 22.0f);
   label->outlineWidth = 2.0f;
   label->shadowOffset = {2.0f, -2.0f};
