@@ -68,6 +68,33 @@ TEST_F(StorageTabTest, ANewItemLevelFliesItsImageFromTheCellToTheSlotMachine) {
   StoragePanel::OnNewItemLevelFinished.Remove(id);
 }
 
+TEST_F(StorageTabTest, AChestTurnedIntoABasicChestPlaysItsSwapOnceWhenTheTabIsShown) {
+  Start([](GameSave& save) {
+    for (StorageItemSave& item : save.storageItemStates)
+      if (item.gridPosition == 18) {
+        item.needShowSwapAnimation = true;
+        item.prevLevel = 3;
+      }
+  });
+  auto savedChest = [this]() -> const StorageItemSave& {
+    for (const StorageItemSave& item : Run().Save().storageItemStates)
+      if (item.gridPosition == 18) return item;
+    throw std::logic_error("no chest in cell 18");
+  };
+  // The tab was shown half a second ago: the swap is still playing and the record still asks for it.
+  EXPECT_TRUE(savedChest().needShowSwapAnimation);
+  Advance(1200);
+  EXPECT_FALSE(savedChest().needShowSwapAnimation);
+  EXPECT_EQ(savedChest().prevLevel, 0);
+  EXPECT_EQ(CellSprite(18), "art/items/basic_chest_2.svg");
+  // Shown again later, it does not play a second time.
+  ASSERT_TRUE(Run().Click("TabButton", 0));
+  Advance(300);
+  ASSERT_TRUE(Run().Click("TabButton", 1));
+  Advance(300);
+  EXPECT_FALSE(savedChest().needShowSwapAnimation);
+}
+
 TEST_F(StorageTabTest, ChestsOnOpenCellsThatCanGiveANeededRarityCarryTheMissionHighlight) {
   // The first part still needs common pieces, which both oak boxes can give.
   for (int cell : {11, 18}) {
