@@ -109,12 +109,11 @@ Node* HitRecursive(Node& node, Vec2 point) {
 
 }  // namespace
 
-InputRouter::InputRouter(Scene& scene) : scene_(scene) {
-  tickerId_ = scene_.GetScheduler().AddTicker(tick_order::kLateUpdate + 1,
-                                              [this](const FrameInfo&) { RefreshHover(); });
+InputRouter::InputRouter(Scene& scene) : scene_(scene), scheduler_(scene.GetScheduler()) {
+  tickerId_ = scheduler_.AddTicker(tick_order::kLateUpdate + 1, [this](const FrameInfo&) { RefreshHover(); });
 }
 
-InputRouter::~InputRouter() { scene_.GetScheduler().RemoveTicker(tickerId_); }
+InputRouter::~InputRouter() { scheduler_.RemoveTicker(tickerId_); }
 
 Node* InputRouter::HoveredNode(int id) const {
   auto it = hovers_.find(id);

@@ -35,6 +35,7 @@ namespace engine {
 class Button;
 class Node;
 class Scene;
+class Scheduler;
 
 class InputRouter {
  public:
@@ -94,6 +95,7 @@ class InputRouter {
   void UpdateHover(int id, Vec2 canvasPos, bool create);
 
   Scene& scene_;
+  Scheduler& scheduler_;  // outlives the scene, so also this router
   float dragThreshold_ = kDefaultDragThreshold;
   std::map<int, Gesture> gestures_;
   std::map<int, Hover> hovers_;

@@ -185,15 +185,19 @@ void SdlRenderer::Render(const Scene& scene) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color bars = ToSdl(settings_.barColor);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
   sprites_->BeginFrame();
-
   const Rect view = letterbox_.Viewport();
   const SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                       static_cast<int>(std::lround(view.width)),
                       static_cast<int>(std::lround(view.height))};
+  // Without bars the canvas fill below covers every pixel.
+  const bool noBars = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= width && clip.y + clip.h >= height;
+  if (!settings_.fastPaths || !noBars) {
+    const SDL_Color bars = ToSdl(settings_.barColor);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+
   const SDL_Color canvas = ToSdl(settings_.canvasColor);
   SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
   SDL_RenderFillRect(renderer_, &clip);

@@ -70,6 +70,21 @@ TEST_F(FastPaths, DrawTheSamePixelsAsTheGeneralWay) {
   EXPECT_LE(diff.maxDelta, 3) << "blending round-off only";
 }
 
+TEST_F(OffscreenRender, BarsAreClearedOnlyWhereTheCanvasLeavesThem) {
+  SdlRendererSettings settings;
+  settings.barColor = Color::FromHex(0xFF0000);
+  settings.canvasColor = Color::FromHex(0x0000FF);
+  auto wide = SdlRenderer::CreateOffscreen(settings, 200, 200);  // the 100 x 200 canvas, centred
+  ASSERT_NE(wide, nullptr);
+  for (int frame = 0; frame < 2; ++frame) wide->Render(scene);
+  const std::string path = (output.Path() / "bars.png").string();
+  ASSERT_TRUE(wide->SavePng(path));
+  const Png png(path);
+  ExpectColor(png, 10, 100, {255, 0, 0});
+  ExpectColor(png, 190, 100, {255, 0, 0});
+  ExpectColor(png, 100, 100, {0, 0, 255});
+}
+
 TEST_F(OffscreenRender, SteadySpriteSizesGetAScaledCopyAndChangingOnesDoNot) {
   WriteFile("art/dot.svg",
             "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
