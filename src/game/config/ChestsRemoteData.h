@@ -21,7 +21,7 @@ class Chest {
 
   // One opening must yield at least one piece, and no more than the largest part's board holds
   // (`largestBoard` positions): more could never find a place and only costs time and memory.
-  // The chest opening uses the built-in chest instead and the validator reports it.
+  // The chest opening uses the built-in chest of the id instead and the validator reports it.
   static bool IsUsablePiecesAmount(int piecesAmount, int largestBoard) {
     return piecesAmount >= 1 && piecesAmount <= largestBoard;
   }

@@ -22,8 +22,9 @@ class ItemManager final : public IItemManager, public IManager {
   // One piece per drawn rarity, in draw order. A state that is not a chest, or a chest level the
   // chests document does not list, opens to nothing and changes nothing. A document entry whose
   // odds sum to nothing, or whose pieces amount is below one or above the largest board of the
-  // collection, gives way to the built-in chest of its id (logged); without one, odds that sum to
-  // nothing give RARITY_1 pieces and a pieces amount out of range leaves the chest unopened.
+  // collection, gives way to the built-in chest of its id, taken as it is (logged); without one,
+  // odds that sum to nothing give RARITY_1 pieces and a pieces amount out of range leaves the
+  // chest unopened.
   std::vector<ChestGridPiece> OpenChest(const StorageItemStatePtr& itemState) override;
 
   // A weighted draw over the chest's rarity weights, in document order (RARITY_1 for no entry).

@@ -172,6 +172,21 @@ TEST_P(ItemManagerBadChestTest, UnusableEntriesFallBackToTheBuiltInChest) {
 
 constexpr const char* kRarityTwo = R"({"RARITY_2": 1})";
 
+// The built-in chest stands in as it is even where the boards hold fewer pieces than it yields:
+// a refused entry never leaves the chest impossible to open.
+TEST_F(ItemManagerTest, TheBuiltInChestStandsInAlsoForBoardsSmallerThanIt) {
+  SetChests(R"("chest_ZC1": {"piecesAmount": 40, "jpPieceRarities": {"RARITY_1": 1}})");
+  catalogue.AddPicture("taurus", {{R::RARITY_1}});
+  StartPuzzle();
+  engine::ScopedLogCapture log;
+  const std::vector<ChestGridPiece> pieces = items.OpenChest(FakeItemState::Chest("chest_ZC1"));
+  ASSERT_EQ(pieces.size(), 2u);  // the built-in chest_ZC1
+  EXPECT_TRUE(pieces[0].isOnGrid);
+  EXPECT_FALSE(pieces[1].isOnGrid);
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "The pieces amount 40 of chest_ZC1 is not from 1 to 1"), 1);
+  EXPECT_EQ(storage.removed.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, ItemManagerBadChestTest,
     ::testing::Values(
