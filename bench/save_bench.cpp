@@ -1,10 +1,13 @@
 // Saving a full mid-game record (25 cells, 24 items, 3 pictures with progress): the whole
 // SaveManager::Save (indented JSON, cipher, temporary file flushed to disk, rename), and its parts
-// apart so the disk flush can be told from the CPU work. Also a load of the same file.
+// apart so the disk flush can be told from the CPU work. Also a load of the same file, and the
+// refusal of a 100 MB file (set aside unread; the copy kept beside it is part of the cost).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -87,6 +90,28 @@ void BM_LoadMidGameSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadMidGameSave)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseOversizedSave(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  ScratchFolder folder;
+  const std::filesystem::path save = game::SaveManager::SavePathIn(folder.Path());
+  {
+    std::ofstream file(save, std::ios::binary);
+    const std::string chunk(1 << 20, 'x');
+    for (int i = 0; i < 100; ++i) file << chunk;
+  }
+  for (auto _ : state) {
+    game::SaveManager manager(folder.Path());
+    manager.Init(nullptr);
+    manager.Load({}).Result();
+    benchmark::DoNotOptimize(manager.CurrentSave().gameCount);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(save)) / (1 << 20);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_RefuseOversizedSave)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
