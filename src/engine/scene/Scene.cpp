@@ -66,12 +66,15 @@ std::vector<Scene::LiveComponent> Scene::CollectActiveComponents() const {
 
 void Scene::RunUpdate(const FrameInfo& frame) {
   const auto live = CollectActiveComponents();
-  for (const auto& [node, component] : live) {
+  // Plain pointers, not structured bindings: the lambdas below capture them.
+  for (const LiveComponent& entry : live) {
+    Component* component = entry.component;
     if (component->started_ || !component->IsActiveAndEnabled()) continue;
     component->started_ = true;
     CallSafely(*component, "Start", [component] { component->Start(); });
   }
-  for (const auto& [node, component] : live) {
+  for (const LiveComponent& entry : live) {
+    Component* component = entry.component;
     if (!component->started_ || !component->IsActiveAndEnabled()) continue;
     CallSafely(*component, "Update", [component, &frame] { component->Update(frame); });
   }
@@ -79,7 +82,8 @@ void Scene::RunUpdate(const FrameInfo& frame) {
 
 void Scene::RunLateUpdate(const FrameInfo& frame) {
   const auto live = CollectActiveComponents();
-  for (const auto& [node, component] : live) {
+  for (const LiveComponent& entry : live) {
+    Component* component = entry.component;
     if (!component->started_ || !component->IsActiveAndEnabled()) continue;
     CallSafely(*component, "LateUpdate", [component, &frame] { component->LateUpdate(frame); });
   }

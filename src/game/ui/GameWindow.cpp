@@ -51,7 +51,7 @@ void GameWindow::Init() {
   };
   for (const auto& [type, action] : actions) {
     if (const PanelTabConnector* tab = FindTab(type)) {
-      tab->Init([this, action] { (this->*action)(); });
+      tab->Init([this, action = action] { (this->*action)(); });
     } else {
       engine::Log::Error("[GameWindow] No tab for panel type " + std::to_string(static_cast<int>(type)));
     }
