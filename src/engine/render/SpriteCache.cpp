@@ -109,13 +109,25 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   const int copyHeight = std::get<4>(key);
   SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, copyWidth, copyHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, to.get()));
+  const bool opaque = IsOpaque(to.get());
+  TexturePtr texture = MakeTexture(to.get(), opaque);
   if (!texture) return {};
+  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque, FindAlphaRegions(to.get())});
+  return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
+}
+
+TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque) {
+  SurfacePtr converted;
+  if (textureFormat_ != 0) {
+    // A solid sprite needs no alpha channel, and copies faster without one.
+    const Uint32 format = opaque ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888) : textureFormat_;
+    if (surface->format->format != format) converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, converted ? converted.get() : surface));
+  if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  Entry& entry = scaled_.Insert(
-      key, Entry{std::move(texture), copyWidth, copyHeight, IsOpaque(to.get()), FindAlphaRegions(to.get())});
-  return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
+  return texture;
 }
 
 void SpriteCache::BeginFrame() {
@@ -129,17 +141,16 @@ SpriteTexture SpriteCache::Load(const Key& key) {
   if (!entry) {
     SurfacePtr surface = LoadSurface(path, width, height);
     if (!surface) return {};
-    if (textureFormat_ != 0 && surface->format->format != textureFormat_) {
-      if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), textureFormat_, 0)}) surface = std::move(converted);
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      if (SurfacePtr argb{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) surface = std::move(argb);
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const bool opaque = IsOpaque(surface.get());
+    TexturePtr texture = MakeTexture(surface.get(), opaque);
     if (!texture) {
       ReportMissing(path, SDL_GetError());
       return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Entry fresh{std::move(texture), surface->w, surface->h, IsOpaque(surface.get()), FindAlphaRegions(surface.get())};
+    Entry fresh{std::move(texture), surface->w, surface->h, opaque, FindAlphaRegions(surface.get())};
     entry = &textures_.Insert(key, std::move(fresh));
   }
   return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};

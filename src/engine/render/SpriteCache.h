@@ -76,6 +76,7 @@ class SpriteCache {
   static bool IsSvg(const std::string& path);
   SpriteTexture Load(const Key& key);
   SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
+  TexturePtr MakeTexture(SDL_Surface* surface, bool opaque);
   SurfacePtr LoadSurface(const std::string& path, int width, int height);
   void ReportMissing(const std::string& path, const char* reason);
 
