@@ -71,8 +71,15 @@ engine::Task<> RemoteConfigManager::ApplyData() {
 bool RemoteConfigManager::IsFetchComplete() const {
   const sdk::RemoteConfigFetchInfo info = service_.Info();
   if (info.lastFetchStatus != sdk::LastFetchStatus::Success) {
-    engine::Log::Error(std::string(kLogTag) + "IsFetchComplete was unsuccessful\nLastFetchStatus: " +
-                       sdk::LastFetchStatusName(info.lastFetchStatus));
+    const std::string line = std::string(kLogTag) + "IsFetchComplete was unsuccessful\nLastFetchStatus: " +
+                             sdk::LastFetchStatusName(info.lastFetchStatus);
+    // Without a URL every launch ends here: the line is kept in the log, not shown to players.
+    const auto& url = service_.ConfigSettings().url;
+    if (!url || url->empty()) {
+      engine::Log::Expected(engine::LogLevel::Error, line);
+    } else {
+      engine::Log::Error(line);
+    }
     return false;
   }
   DebugLog("Remote data fetched. Last fetch time " +
@@ -108,7 +115,9 @@ Record RemoteConfigManager::DeserializeData(ConfigKeys key, Parse parse) const {
   if (text.empty()) return Record{};
 
   std::string error;
-  if (auto document = engine::ParseJson(text, &error)) {
+  if (text.size() > kMaxRemoteDocumentBytes) {
+    error = std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(kMaxRemoteDocumentBytes);
+  } else if (auto document = engine::ParseJson(text, &error)) {
     if (auto record = parse(*document, error)) return std::move(*record);
   } else {
     error = "not JSON: " + error;

@@ -69,6 +69,7 @@ const RemoteJson* RemoteDocumentReader::Object(const RemoteJson& object, std::st
     Fail("member '" + std::string(name) + "' is " + member->type_name() + ", not an object");
     return nullptr;
   }
+  if (!RequireAtMost(*member, kMaxRemoteListLength, "member '" + std::string(name) + "'")) return nullptr;
   return member;
 }
 
@@ -79,7 +80,15 @@ const RemoteJson* RemoteDocumentReader::Array(const RemoteJson& object, std::str
     Fail("member '" + std::string(name) + "' is " + member->type_name() + ", not an array");
     return nullptr;
   }
+  if (!RequireAtMost(*member, kMaxRemoteListLength, "member '" + std::string(name) + "'")) return nullptr;
   return member;
+}
+
+bool RemoteDocumentReader::RequireAtMost(const RemoteJson& value, std::size_t limit, std::string_view what) {
+  if (value.size() <= limit) return true;
+  Fail(std::string(what) + " has " + std::to_string(value.size()) + " entries, over the limit of " +
+       std::to_string(limit));
+  return false;
 }
 
 bool RemoteDocumentReader::RequireObject(const RemoteJson& value, std::string_view what) {

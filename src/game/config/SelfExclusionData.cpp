@@ -10,6 +10,7 @@ std::optional<std::vector<SelfExclusionData>> SelfExclusionData::ParseList(const
   }
   RemoteDocumentReader reader;
   std::vector<SelfExclusionData> list;
+  reader.RequireAtMost(document, kMaxSelfExclusionEntries, "the list");
   for (std::size_t i = 0; i < document.size() && !reader.Failed(); ++i) {
     const RemoteJson& entry = document[i];
     if (!reader.RequireObject(entry, "entry " + std::to_string(i))) break;

@@ -224,6 +224,11 @@ void ReadInto(InGameDataSo& data, const Json& root) {
 }  // namespace
 
 std::unique_ptr<InGameDataSo> ReadCatalogueText(std::string_view text, std::string& error) {
+  if (text.size() > kMaxCatalogueBytes) {
+    error = "the catalogue is " + std::to_string(text.size()) + " bytes, over the limit of " +
+            std::to_string(kMaxCatalogueBytes);
+    return nullptr;
+  }
   std::string parseError;
   auto root = engine::ParseJson(text, &parseError);
   if (!root) {
@@ -245,6 +250,13 @@ std::unique_ptr<InGameDataSo> ReadCatalogueText(std::string_view text, std::stri
 }
 
 std::unique_ptr<InGameDataSo> ReadCatalogueFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code sizeError;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+      !sizeError && size > kMaxCatalogueBytes) {
+    error = file.string() + " is " + std::to_string(size) + " bytes, over the limit of " +
+            std::to_string(kMaxCatalogueBytes) + "; not read";
+    return nullptr;
+  }
   std::string readError;
   auto text = engine::ReadFileText(file, &readError);
   if (!text) {

@@ -3,6 +3,7 @@
 // ("pictures[1].parts[0].grid.pieces: …"); a catalogue with any problem is not used at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 namespace game {
 
 inline constexpr const char* kCatalogueFileName = "catalogue.json";
+// A catalogue over this size is refused unread (the shipped one is a few tens of kilobytes).
+inline constexpr std::uintmax_t kMaxCatalogueBytes = 8 * 1024 * 1024;
 
 // The loaded tree (InGameDataSo::Load already run), or nullptr with `error` set.
 std::unique_ptr<InGameDataSo> ReadCatalogueFile(const std::filesystem::path& file, std::string& error);
