@@ -26,6 +26,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/ContentFolder.h"
 #include "game/core/ManagerHandler.h"
 #include "game/boot/GameStartup.h"
 #include "game/ui/UiController.h"
@@ -57,13 +58,9 @@ class CurrentScheduler {
 };
 
 std::filesystem::path ContentFolder(const AppOptions& options) {
-  std::filesystem::path folder =
-      options.contentDir.empty() ? ExecutableFolder() / "content" : std::filesystem::path(options.contentDir);
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    engine::Log::Warning(std::string(kTag) + "Content folder not found: " + folder.string());
-  }
-  return folder;
+  std::optional<std::string> option;
+  if (!options.contentDir.empty()) option = options.contentDir;
+  return game::ResolveContentFolder(option, ExecutableFolder());
 }
 
 std::optional<std::string> DataFolderOverride(const AppOptions& options) {
@@ -240,6 +237,7 @@ std::filesystem::path ExecutableFolder() {
 }
 
 int RunApp(const AppOptions& options) {
+  engine::Log::SetVerbose(options.verbose);
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
   std::filesystem::path dataFolder;
   try {

@@ -27,7 +27,8 @@ const std::vector<OptionSpec>& Options() {
   static const std::vector<OptionSpec> options = {
       {"--data-dir", "DIR", "keep the save, log and other data in DIR",
        [](AppOptions& o, std::string_view v) { o.dataDir = v; return RequireNonEmpty("--data-dir", v); }},
-      {"--content", "DIR", "read art and data from DIR (default: content next to the program)",
+      {"--content", "DIR", "read art and data from DIR (default: $STARSPIN_CONTENT_DIR, else content next to "
+       "the program, else the source tree's content)",
        [](AppOptions& o, std::string_view v) { o.contentDir = v; return RequireNonEmpty("--content", v); }},
       {"--headless", "", "no window and no sound device (a manual 1/60 s frame clock)",
        [](AppOptions& o, std::string_view) { o.headless = true; return std::string(); }},
@@ -62,6 +63,8 @@ const std::vector<OptionSpec>& Options() {
        [](AppOptions& o, std::string_view) { o.demo = true; return std::string(); }},
       {"--device-id", "", "print this machine's device id and exit",
        [](AppOptions& o, std::string_view) { o.printDeviceId = true; return std::string(); }},
+      {"--verbose", "", "print every log line on the console (default: warnings and errors only)",
+       [](AppOptions& o, std::string_view) { o.verbose = true; return std::string(); }},
       {"--help", "", "show this help and exit",
        [](AppOptions& o, std::string_view) { o.help = true; return std::string(); }},
   };

@@ -12,7 +12,7 @@ namespace app {
 
 struct AppOptions {
   std::string dataDir;       // empty: the per-user folder
-  std::string contentDir;    // empty: the content folder next to the executable
+  std::string contentDir;    // empty: found as game/core/ContentFolder.h says
   bool headless = false;
   std::optional<int> frames;  // run this many frames, then exit
   std::string screenshot;     // PNG of the last frame
@@ -24,6 +24,7 @@ struct AppOptions {
   std::optional<std::string> notificationSettings;  // none: STARSPIN_NOTIFICATIONS, else granted
   bool demo = false;            // the engine demonstration scene instead of the game
   bool printDeviceId = false;
+  bool verbose = false;  // every log line on the console, not only warnings and errors
   bool help = false;
 };
 

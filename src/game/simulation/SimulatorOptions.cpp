@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/NumberText.h"
+#include "game/core/ContentFolder.h"
 
 #include "sdk/remote_config/FetchedDocuments.h"
 #include "sdk/remote_config/UrlFetch.h"
@@ -23,10 +24,7 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 std::optional<SimulatorOptions> ParseSimulatorOptions(const std::vector<std::string>& arguments, std::string& error) {
   SimulatorOptions options;
-  if (const char* content = std::getenv("STARSPIN_CONTENT_DIR"); content && *content)
-    options.contentFolder = content;
-  else
-    options.contentFolder = "content";
+  std::optional<std::string> contentOption;
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
@@ -49,7 +47,7 @@ std::optional<SimulatorOptions> ParseSimulatorOptions(const std::vector<std::str
       options.configUrl = value;
     } else if (name == "--content") {
       ok = !value.empty();
-      options.contentFolder = value;
+      contentOption = value;
     } else if (name == "--json") {
       ok = !value.empty();
       options.jsonFile = value;
@@ -70,6 +68,7 @@ std::optional<SimulatorOptions> ParseSimulatorOptions(const std::vector<std::str
       return std::nullopt;
     }
   }
+  options.contentFolder = ResolveContentFolder(contentOption);
   return options;
 }
 

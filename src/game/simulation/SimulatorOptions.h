@@ -3,7 +3,7 @@
 //   --seed S        seed of the run (default 1)
 //   --config URL    remote documents to use (http, https or file; the form the game fetches);
 //                   without it the built-in defaults
-//   --content DIR   the content folder (default: STARSPIN_CONTENT_DIR, else "content")
+//   --content DIR   the content folder (default: as the game finds it, see game/core/ContentFolder.h)
 //   --json FILE     also write the figures as JSON
 //   --workers N     worker processes (default: one per core)
 //   --max-spins N, --max-days D   when a player's run is given up (defaults 100000 and 365)
