@@ -24,7 +24,7 @@ using engine::Vec2;
 constexpr float kPanelWidth = 920.0f;
 constexpr float kCoinsPanelHeight = 1100.0f;
 constexpr float kChestPanelHeight = 1400.0f;
-constexpr float kMayContainPitch = 150.0f;
+constexpr float kMayContainPitch = 168.0f;
 constexpr int kElementsCountInLine = 4;
 constexpr float kLevelSize = 130.0f;
 constexpr float kArrowSize = 44.0f;
@@ -151,13 +151,13 @@ ChestsItemPopup* BuildChestsItemPopup(engine::Node& parent) {
   std::vector<MayContainElement*> elements;
   for (int i = 0; i < kPieceRarityCount; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * kMayContainPitch;
-    engine::Node* node = view::AddNode(*list, "MayContainElement", {140.0f, 170.0f}, {x, 0.0f});
-    view::AddBox(*node, "Card", {140.0f, 170.0f}, {}, theme::kPanelRaised, 20.0f);
-    view::AddBox(*node, "Band", {140.0f, 12.0f}, {0.0f, 79.0f}, theme::kRarity[i], 6.0f);
-    engine::Text* stars = view::AddText(*node, "Stars", Stars(i + 1), 26.0f, theme::kRarity[i], {136.0f, 60.0f},
+    engine::Node* node = view::AddNode(*list, "MayContainElement", {156.0f, 170.0f}, {x, 0.0f});
+    view::AddBox(*node, "Card", {156.0f, 170.0f}, {}, theme::kPanelRaised, 20.0f);
+    view::AddBox(*node, "Band", {156.0f, 12.0f}, {0.0f, 79.0f}, theme::kRarity[i], 6.0f);
+    engine::Text* stars = view::AddText(*node, "Stars", Stars(i + 1), 26.0f, theme::kRarity[i], {150.0f, 60.0f},
                                         {0.0f, 35.0f}, true);
     stars->wrap = true;
-    engine::Text* percent = view::AddText(*node, "Percent", "", theme::kCaptionSize, theme::kWhite, {136.0f, 50.0f},
+    engine::Text* percent = view::AddText(*node, "Percent", "", theme::kCaptionSize, theme::kWhite, {150.0f, 50.0f},
                                           {0.0f, -40.0f}, true);
     elements.push_back(node->AddComponent<MayContainElement>(static_cast<PieceRarity>(i), percent));
   }
