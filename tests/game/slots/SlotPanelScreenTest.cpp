@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Button.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "game/core/DataRecords.h"
 #include "game/slots/HoldButton.h"
 #include "game/slots/SlotEmptyItem.h"
@@ -150,6 +151,34 @@ TEST_F(SlotPanelScreenTest, ItemsCanBeDraggedWhileTheReelsTurnButNotTapped) {
   Advance(300);
   EXPECT_EQ(Coins(), kStartCoins - 10);  // the double tap was ignored
   EXPECT_NE(ModelItem(14), nullptr);
+}
+
+TEST_F(SlotPanelScreenTest, AJackpotIsPaidAtOnceAndCelebratedWhenTheReelsHaveStopped) {
+  // Remote documents activated in an earlier launch: every spin is three equal storage items.
+  Start([](GameSave&) {},
+        [](const std::filesystem::path& data) {
+          std::filesystem::create_directories(data / "remote_config");
+          nlohmann::json results = {
+              {"Results", {{"all_items", {{"Content", {1, 1, 1}}, {"Weight", 1}, {"ItemSame", true}, {"SignSame", false}}}}},
+              {"JackpotReward", {{"Items", {{"CoinReward", 50}}}}}};
+          nlohmann::json activated = {{"fetchTime", 1767225600}, {"values", {{"slot_results", results.dump()}}}};
+          std::ofstream(data / "remote_config" / "activated.json") << activated.dump();
+        });
+  Input().Click(SpinButtonCentre());
+  EXPECT_EQ(Coins(), kStartCoins - 10 + 50);
+  for (Tray* tray : Trays().Trays()) EXPECT_FALSE(tray->IsShining());
+  Advance(kReelsStoppedMs + 2100);  // the reels and the won items' pause
+  for (Tray* tray : Trays().Trays()) EXPECT_TRUE(tray->IsShining());
+  EXPECT_TRUE(Slot().GetView().jackpotShineParticles->IsPlaying());
+  Advance(1600);
+  for (Tray* tray : Trays().Trays()) EXPECT_FALSE(tray->IsShining());
+  EXPECT_FALSE(Slot().GetView().jackpotShineParticles->IsPlaying());
+  Advance(1000);
+  // The three equal items landed after the celebration.
+  EXPECT_EQ(CellSprite(5), CellSprite(7));
+  EXPECT_EQ(CellSprite(7), CellSprite(9));
+  EXPECT_NE(CellSprite(5), "");
+  EXPECT_EQ(Run().Save().basicCurrency, kStartCoins + 40);
 }
 
 TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {

@@ -88,11 +88,13 @@ class StorageTabTest : public ::testing::Test {
  protected:
   void SetUp() override { Start([](GameSave&) {}); }
 
-  template <class Edit>
-  void Start(Edit&& edit) {
+  // `prepare` may put more into the data folder (remote documents activated earlier) before the boot.
+  template <class Edit, class Prepare = void (*)(const std::filesystem::path&)>
+  void Start(Edit&& edit, Prepare&& prepare = [](const std::filesystem::path&) {}) {
     run_.reset();
     data_ = std::make_unique<testing_support::TempDir>();
     WriteStorageSave(data_->Path(), edit);
+    prepare(data_->Path());
     run_ = std::make_unique<testing::ShellRun>(data_->Path());
     ASSERT_TRUE(run_->EnterGame());
     panel_ = run_->scene.Root()->GetComponentInChildren<StoragePanel>();
