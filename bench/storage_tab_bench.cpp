@@ -233,7 +233,7 @@ int WritePng(const char* path, bool drag) {
   if (drag) {
     game.input.Press(game.CellCentre(11));
     game.input.Move(game.CellCentre(11) + engine::Vec2{60.0f, 20.0f});
-    game.input.Move(game.CellCentre(7) + engine::Vec2{-30.0f, -40.0f});
+    game.input.Move(game.CellCentre(2) + engine::Vec2{-30.0f, 150.0f});
   } else {
     game.StartCycle();
     game.scheduler.Advance(900);

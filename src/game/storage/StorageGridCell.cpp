@@ -12,6 +12,7 @@
 #include "game/storage/UiSound.h"
 #include "game/storage/ScreenAnimations.h"
 #include "game/ui/Cloud.h"
+#include "game/ui/GameWindow.h"
 #include "game/ui/InputBlocker.h"
 
 namespace game {
@@ -125,6 +126,7 @@ engine::Task<> StorageGridCell::AddItemToCellWithMovement(StorageGridItem& item,
 void StorageGridCell::MoveBackCurrentItem() {
   if (!currentItem_) return;
   engine::Node* node = currentItem_->GetNode();
+  if (itemsParent_ && node->Parent() != itemsParent_) node->SetParent(itemsParent_, true);
   auto sequence = engine::tween::NewSequence();
   sequence->Append(engine::tween::Move(node, GetNode()->Transform().WorldPosition(), kMoveBackSeconds));
   sequence->Join(engine::tween::Scale(node, 1.0f, kMoveBackSeconds));
@@ -181,8 +183,11 @@ void StorageGridCell::OnBeginDrag(engine::PointerEventData&) {
   draggingItem_ = currentItem_ != nullptr;
   if (draggingItem_) {
     currentItem_->FinishMovement();
+    // While it follows the pointer the item is drawn above everything of the window, its bars
+    // included; it stays inside the window's tree, so it goes with the window.
     engine::Node* node = currentItem_->GetNode();
-    node->SetAsLastSibling();
+    if (GameWindow* window = GetNode()->GetComponentInParent<GameWindow>()) node->SetParent(window->GetNode(), true);
+    else node->SetAsLastSibling();
     node->Transform().localScale = {kDragScale, kDragScale};
   }
   if (onBeginDrag_) onBeginDrag_();
