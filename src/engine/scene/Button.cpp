@@ -82,14 +82,9 @@ void Button::SetPressed(bool pressed) {
       transform.localScale = scaleBeforePress_;
     }
   }
-  ApplyLook();
 }
 
-void Button::SetHovered(bool hovered) {
-  if (hovered_ == hovered) return;
-  hovered_ = hovered;
-  ApplyLook();
-}
+void Button::SetHovered(bool hovered) { hovered_ = hovered; }
 
 Button::State Button::CurrentState() const {
   if (!IsInteractable()) return State::Disabled;
@@ -114,21 +109,40 @@ Image* Button::TargetGraphic() const {
   return GetNode() ? GetNode()->GetComponent<Image>() : nullptr;
 }
 
+Color Button::StateColor() const {
+  switch (CurrentState()) {
+    case State::Hovered: return colors.hovered;
+    case State::Pressed: return colors.pressed;
+    case State::Disabled: return colors.disabled;
+    case State::Normal: break;
+  }
+  return colors.normal;
+}
+
 void Button::ApplyLook() {
   if (!tintFeedback || !GetNode()) return;
   Image* image = TargetGraphic();
   if (!image) return;
-  switch (CurrentState()) {
-    case State::Normal: image->tint = colors.normal; break;
-    case State::Hovered: image->tint = colors.hovered; break;
-    case State::Pressed: image->tint = colors.pressed; break;
-    case State::Disabled: image->tint = colors.disabled; break;
-  }
+  fadeFrom_ = fadeTo_ = image->tint = StateColor();
+  fadeElapsed_ = fadeSeconds;
 }
 
 void Button::OnEnable() { ApplyLook(); }
 
-void Button::LateUpdate(const FrameInfo& /*frame*/) { ApplyLook(); }
+void Button::LateUpdate(const FrameInfo& frame) {
+  if (!tintFeedback) return;
+  Image* image = TargetGraphic();
+  if (!image) return;
+  const Color target = StateColor();
+  if (target != fadeTo_) {
+    fadeFrom_ = image->tint;
+    fadeTo_ = target;
+    fadeElapsed_ = 0.0f;
+  }
+  fadeElapsed_ += static_cast<float>(frame.DeltaSeconds());
+  const float progress = fadeSeconds > 0.0f ? std::min(1.0f, fadeElapsed_ / fadeSeconds) : 1.0f;
+  image->tint = progress >= 1.0f ? fadeTo_ : Color::Lerp(fadeFrom_, fadeTo_, progress);
+}
 
 void Button::OnDisable() {
   SetPressed(false);

@@ -6,7 +6,9 @@
 // (SetHovered). The button then tints its target graphic (the Image on its own node unless
 // SetTargetGraphic names another) with the colour of its state, through Image::tint so the
 // designed colour stays: disabled (not interactable) before pressed before hovered before
-// normal. While held the node is also scaled by pressedScale. Both looks can be switched off
+// normal; the tint eases into a new state's colour over fadeSeconds (frame by frame, in
+// LateUpdate). While held the node is also scaled by pressedScale, at once. Both looks can be
+// switched off
 // (tintFeedback, pressedFeedback) and the colours changed per button:
 //   button->colors.hovered = {1.15f, 1.15f, 1.15f, 1.0f};   // brighter on hover
 //   button->pressedScale = 0.9f;
@@ -46,6 +48,7 @@ class Button : public Component {
   // Tint the target graphic by state.
   bool tintFeedback = true;
   ButtonColors colors;
+  float fadeSeconds = 0.08f;  // 0: the tint changes at once
 
   // Replaces every listener with `listener`.
   void SetListener(Listener listener);
@@ -74,8 +77,10 @@ class Button : public Component {
   // The image tinted by state; nullptr goes back to the Image on the button's node.
   void SetTargetGraphic(Image* image);
   Image* TargetGraphic() const;
-  // Puts the current state's tint on the target now (also done every frame).
+  // Puts the current state's tint on the target now, without easing.
   void ApplyLook();
+  // The tint of the current state.
+  Color StateColor() const;
 
   void OnEnable() override;
   void LateUpdate(const FrameInfo& frame) override;
@@ -101,6 +106,10 @@ class Button : public Component {
   std::weak_ptr<Node> targetNode_;  // node of an explicit target graphic
   Image* target_ = nullptr;
   bool hasExplicitTarget_ = false;
+  // The tint easing under way: from, to, and the seconds since it began.
+  Color fadeFrom_ = Color::White();
+  Color fadeTo_ = Color::White();
+  float fadeElapsed_ = 0.0f;
 };
 
 }  // namespace engine

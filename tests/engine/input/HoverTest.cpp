@@ -38,6 +38,8 @@ struct Hover : ::testing::Test, input_test::InputScene {
   std::vector<std::string> hovers;
 
   void Frame() { loop.scheduler.AdvanceFrames(1); }
+  // Long enough for a tint to finish easing.
+  void Settle() { loop.Advance(200); }
   HoverLog* LogHover(Node* node, const std::string& tag) { return node->AddComponent<HoverLog>(&hovers, tag); }
 };
 
@@ -50,22 +52,28 @@ TEST_F(Hover, ButtonTintFollowsHoverPressAndInteractable) {
   pointer.Move({150, 150});  // no press: a hover
   EXPECT_TRUE(button->IsHovered());
   EXPECT_EQ(button->CurrentState(), Button::State::Hovered);
+  Frame();
+  EXPECT_GT(image->tint.r, button->colors.normal.r) << "the tint eases towards the hover look";
+  EXPECT_LT(image->tint.r, button->colors.hovered.r);
+  Settle();
   EXPECT_EQ(image->tint, button->colors.hovered);
 
   pointer.Press({150, 150});
+  EXPECT_FLOAT_EQ(buttonNode->Transform().localScale.x, button->pressedScale) << "the squash is at once";
+  Settle();
   EXPECT_EQ(image->tint, button->colors.pressed);
-  EXPECT_FLOAT_EQ(buttonNode->Transform().localScale.x, button->pressedScale);
   pointer.Move({500, 500});  // dragged off while held: still pressed, no longer hovered
   EXPECT_FALSE(button->IsHovered());
   EXPECT_EQ(button->CurrentState(), Button::State::Pressed);
   pointer.Release({500, 500});
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(image->tint, button->colors.normal);
   EXPECT_FLOAT_EQ(buttonNode->Transform().localScale.x, 1.0f);
+  Settle();
+  EXPECT_EQ(image->tint, button->colors.normal);
 
   pointer.Move({150, 150});
   button->interactable = false;
-  Frame();
+  Settle();
   EXPECT_EQ(button->CurrentState(), Button::State::Disabled);
   EXPECT_EQ(image->tint, button->colors.disabled);
   EXPECT_EQ(image->color, Color::White()) << "the designed colour stays";
@@ -76,6 +84,7 @@ TEST_F(Hover, AnotherTargetGraphicTakesTheTintAndLooksCanBeSwitchedOff) {
   Image* faceImage = face->GetComponent<Image>();
   button->SetTargetGraphic(faceImage);
   pointer.Move({200, 180});
+  Settle();
   EXPECT_EQ(faceImage->tint, button->colors.hovered);
   EXPECT_EQ(image->tint, Color::White());
 
@@ -83,6 +92,7 @@ TEST_F(Hover, AnotherTargetGraphicTakesTheTintAndLooksCanBeSwitchedOff) {
   button->pressedFeedback = false;
   faceImage->tint = Color::White();
   pointer.Press({200, 180});
+  Settle();
   EXPECT_EQ(faceImage->tint, Color::White());
   EXPECT_FLOAT_EQ(buttonNode->Transform().localScale.x, 1.0f);
   pointer.Release({200, 180});
