@@ -60,7 +60,8 @@ class Carousel : public Component,
   CallbackList<int> onSelectedClicked;
 
   // `make` builds one view under Content; `bind` shows an item in a view; `release` (optional)
-  // is told when a view stops showing an item.
+  // is told when a view stops showing an item. They run while the carousel lays its views out,
+  // so they must not change the carousel (its count or position) themselves.
   void Setup(Factory make, Binder bind, Binder release = {});
   void SetItemEffect(ItemEffect effect) { effect_ = std::move(effect); }
 
