@@ -122,8 +122,9 @@ void TopBar::SpawnAndMoveOneCoin(engine::Vec2 spawnPoint) {
       ->Join(engine::tween::MoveX(coin, target.x, refs_.moveDuration)->SetEase(engine::Ease::InQuad))
       ->Join(engine::tween::Scale(coin, 1.0f, refs_.moveDuration / 2.0));
   flight->SetTarget(coin);
-  flight->OnComplete([alive] {
+  flight->OnComplete([alive, landed = refs_.coinLanded] {
     if (auto node = alive.lock()) node->Destroy();
+    if (landed) landed();
   });
 }
 

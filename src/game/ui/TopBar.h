@@ -42,6 +42,8 @@ class TopBar final : public engine::Component {
     engine::Node* parent = nullptr;
     engine::Node* coinIconPosition = nullptr;
     double moveDuration = 0.6;
+    // The counter's answer to a coin that lands (a small bounce of the icon); may be empty.
+    std::function<void()> coinLanded;
     engine::Text* timerText = nullptr;
     SequenceFactory showTimer;
     SequenceFactory hideTimer;

@@ -7,6 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Factories.h"
+#include "engine/tween/TweenManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ViewParts.h"
 
@@ -24,6 +25,8 @@ constexpr float kFlyingCoin = 84.0f;
 constexpr double kMoveDuration = 0.6;
 constexpr double kTimerFadeSeconds = 0.25;
 constexpr float kTimerHiddenScale = 0.8f;
+constexpr engine::Vec2 kCoinBounce{0.18f, 0.18f};
+constexpr double kCoinBounceSeconds = 0.18;
 
 engine::Node* MakeFlyingCoin(engine::Node& parent) {
   engine::Node* coin = parent.AddChild("FlyingCoin");
@@ -55,6 +58,13 @@ TopBarView BuildTopBarView(engine::Node& parent, engine::Node& coinParent, Setti
   engine::Image* icon = view::AddSprite(*pill->GetNode(), "CoinIcon", "art/ui/topbar_coin.svg", {kCoinIcon, kCoinIcon},
                                         {-kPillSize.x / 2.0f + 30.0f, 0.0f});
   refs.coinIconPosition = icon->GetNode();
+  engine::Node* iconNode = icon->GetNode();
+  refs.coinLanded = [iconNode] {
+    engine::TweenManager* tweens = engine::TweenManager::Current();
+    if (tweens) tweens->KillTweensOf(iconNode, true);
+    iconNode->Transform().localScale = {1.0f, 1.0f};
+    engine::tween::PunchScale(iconNode, kCoinBounce, kCoinBounceSeconds, 4);
+  };
   refs.basicCurrency = view::AddText(*pill->GetNode(), "BasicCurrency", "", theme::kCounterSize, theme::kGold,
                                      {kPillSize.x - 110.0f, kPillSize.y}, {45.0f, 0.0f}, true);
 

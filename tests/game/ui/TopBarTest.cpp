@@ -127,6 +127,11 @@ TEST_F(TopBarTest, AFlyingCoinLandsOnTheCoinIcon) {
   EXPECT_FLOAT_EQ(coin->Transform().localScale.x, 1.0f);
   run->loop.Advance(20);
   EXPECT_TRUE(FlyingCoins().empty());
+  // The icon answers the landing with a short bounce and settles back.
+  engine::Node* iconNode = run->Find("CoinIcon");
+  EXPECT_NE(iconNode->Transform().localScale.x, 1.0f);
+  run->loop.Advance(300);
+  EXPECT_FLOAT_EQ(iconNode->Transform().localScale.x, 1.0f);
 }
 
 }  // namespace
