@@ -151,6 +151,16 @@ TEST(PopupLayerTest, ComingSoonAboveTheBackdropStaysAboveWhenItReplacesAPopup) {
   EXPECT_FALSE(world.popups->CloudsOn());
 }
 
+TEST(PopupLayerTest, ComingSoonShowsEitherItsOkButtonOrTheWayThroughTheTabs) {
+  for (bool showOk : {true, false}) {
+    PopupWorld world;
+    world.popups->ShowComingSoonPopup(showOk, !showOk);
+    world.loop.Advance(300);
+    EXPECT_EQ(world.Find("OkButtonObject")->ActiveSelf(), showOk);
+    EXPECT_EQ(world.Find("TabHint")->ActiveSelf(), !showOk);
+  }
+}
+
 TEST(PopupLayerTest, EscWithoutAPopupDoesNothing) {
   PopupWorld world;
   world.PressKey(engine::Key::Escape);
