@@ -26,8 +26,9 @@ constexpr std::int64_t kBootMillis = 500;
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-                           std::filesystem::path dataFolder)
+                           std::filesystem::path dataFolder, bool saving)
     : dataFolder_(std::move(dataFolder)),
+      saving_(saving),
       ui_(std::make_unique<UiController>()),
       dataManager_(std::make_unique<DataManager>(contentFolder)),
       popups_(std::make_unique<PopupManager>()),
@@ -67,7 +68,7 @@ bool HeadlessGame::Boot() {
     engine::Log::Error(std::string(kTag) + "The boot did not create the managers");
     return false;
   }
-  created->save->CanSave(false);
+  if (!saving_) created->save->CanSave(false);
   created->save->CurrentSave().isPrivacyPolicyAccepted = true;
   scheduler_.Advance(kBootMillis);
   if (!boot.IsCompletedSuccessfully() || !boot_->IsFinished() || !boot_->GetManagerHandler() ||

@@ -43,9 +43,10 @@ class HeadlessGame {
   using RemoteDocuments = std::map<std::string, std::string>;
 
   // `dataFolder` must not hold a save; it is removed again when the game goes (the boot may
-  // leave a device id file there on machines without a machine id).
+  // leave a device id file there on machines without a machine id). With `saving` the game keeps
+  // saving as a player's does, and a save already in the folder is the one the boot loads.
   HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-               std::filesystem::path dataFolder);
+               std::filesystem::path dataFolder, bool saving = false);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -72,6 +73,7 @@ class HeadlessGame {
   engine::Scheduler scheduler_{clock_};
   engine::ManualTimeSource time_{engine::ManualTimeSource::FromUnixSeconds(1'767'225'600), &clock_};
   std::filesystem::path dataFolder_;
+  bool saving_ = false;
 
   std::unique_ptr<UiController> ui_;
   std::unique_ptr<DataManager> dataManager_;
