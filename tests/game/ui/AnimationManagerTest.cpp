@@ -3,6 +3,7 @@
 // failing entry that neither stops the queue nor keeps input blocked.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,8 @@ struct FailureCase {
   std::function<engine::Task<>()> animation;
   engine::LogLevel level;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimationFailureTest : public AnimationQueueTest, public ::testing::WithParamInterface<FailureCase> {};
 

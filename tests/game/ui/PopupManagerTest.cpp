@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct CloseCase {
   bool clouds;          // brought in while open
   bool tabsAboveBlend;  // the tab bar takes taps while open
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class PopupCloseTest : public ::testing::TestWithParam<CloseCase> {};
 
@@ -183,6 +186,8 @@ struct OfferCase {
   bool available;
   const char* shown;
 };
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << "cap " << c.underCap << " available " << c.available; }
 
 class RewardOfferTest : public ::testing::TestWithParam<OfferCase> {};
 

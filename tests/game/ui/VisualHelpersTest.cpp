@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "engine/platform/Clipboard.h"
@@ -93,6 +94,8 @@ struct EffectCase {
   float displacement;
   float y;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << "displacement " << c.displacement; }
 
 class UpDownMoveEffectTest : public ::testing::TestWithParam<EffectCase> {};
 
