@@ -70,6 +70,7 @@ constexpr Grammar kGrammar[] = {
     {"click", ScriptCommandKind::Click, 1, 1, "click TARGET"},
     {"double-click", ScriptCommandKind::DoubleClick, 1, 1, "double-click TARGET"},
     {"press", ScriptCommandKind::Press, 1, 1, "press TARGET"},
+    {"move", ScriptCommandKind::Move, 1, 1, "move TARGET"},
     {"release", ScriptCommandKind::Release, 0, 0, "release"},
     {"drag", ScriptCommandKind::Drag, 2, 2, "drag TARGET TARGET"},
     {"key", ScriptCommandKind::Key, 1, 2, "key NAME [down|up]"},
@@ -98,7 +99,8 @@ std::string ReadArguments(const Grammar& grammar, std::string_view rest,
     case ScriptCommandKind::Wait: return ParseMillis(args[0], command.millis);
     case ScriptCommandKind::Click:
     case ScriptCommandKind::DoubleClick:
-    case ScriptCommandKind::Press: return target(args[0], command.target);
+    case ScriptCommandKind::Press:
+    case ScriptCommandKind::Move: return target(args[0], command.target);
     case ScriptCommandKind::Release: return {};
     case ScriptCommandKind::Drag: {
       std::string error = target(args[0], command.target);

@@ -6,6 +6,8 @@
 //   click TARGET             press and release at the centre of the target
 //   double-click TARGET      two clicks, one frame apart
 //   press TARGET             press and hold (until `release`)
+//   move TARGET              move the held press to the target over a few frames (a drag in
+//                            progress, for a screenshot before `release`)
 //   release                  release the held press where the pointer is
 //   drag TARGET TARGET       press, a move over a few frames, release
 //   key NAME [down|up]       a tap of a key (`space`, `escape`, `f11`...), or only its press or
@@ -47,7 +49,7 @@ struct ScriptTarget {
   std::string text;           // as written
 };
 
-enum class ScriptCommandKind { Wait, Click, DoubleClick, Press, Release, Drag, Key, Screenshot, Dump, Until };
+enum class ScriptCommandKind { Wait, Click, DoubleClick, Press, Move, Release, Drag, Key, Screenshot, Dump, Until };
 enum class KeyAction { Tap, Down, Up };
 
 struct ScriptCommand {
@@ -55,7 +57,7 @@ struct ScriptCommand {
   int line = 0;        // 1 for the first line
   std::string text;    // the command as written, without its comment
   std::int64_t millis = 0;  // wait; until's limit
-  ScriptTarget target;      // click, double-click, press, until; drag's start
+  ScriptTarget target;      // click, double-click, press, move, until; drag's start
   ScriptTarget to;          // drag's end
   Key key = Key::Unknown;
   KeyAction keyAction = KeyAction::Tap;

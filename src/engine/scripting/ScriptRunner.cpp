@@ -85,6 +85,16 @@ Task<std::string> ScriptRunner::Execute(ScriptCommand command, CancellationToken
       pressed_ = true;
       co_await Frame(ct);
       co_return std::string();
+    case ScriptCommandKind::Move: {
+      if (!pressed_) co_return std::string("nothing is pressed (use press TARGET first)");
+      if (std::string error = Resolve(command.target, to); !error.empty()) co_return error;
+      from = pointer_.Position();
+      for (int step = 1; step <= kDragSteps; ++step) {
+        pointer_.Move(Vec2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(kDragSteps)));
+        co_await Frame(ct);
+      }
+      co_return std::string();
+    }
     case ScriptCommandKind::Release:
       if (!pressed_) co_return std::string("nothing is pressed (use press TARGET first)");
       pointer_.Release(pointer_.Position());

@@ -31,7 +31,8 @@ std::string Fields(const ScriptCommand& c) {
     case Kind::Wait: return "ms=" + std::to_string(c.millis);
     case Kind::Click:
     case Kind::DoubleClick:
-    case Kind::Press: return TargetText(c.target);
+    case Kind::Press:
+    case Kind::Move: return TargetText(c.target);
     case Kind::Release: return "";
     case Kind::Drag: return TargetText(c.target) + " to:" + TargetText(c.to);
     case Kind::Key: {
@@ -56,6 +57,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
       {"click 10.5,20.25", Kind::Click, "point=10,20"},
       {"double-click TabButton[2]", Kind::DoubleClick, "target=TabButton#2"},
       {"press SpinButton # hold it", Kind::Press, "target=SpinButton#0"},
+      {"move StorageGridCell[3]", Kind::Move, "target=StorageGridCell#3"},
       {"release", Kind::Release, ""},
       {"drag Cell[0] Cell[1]", Kind::Drag, "target=Cell#0 to:target=Cell#1"},
       {"drag 100,200 Cell", Kind::Drag, "point=100,200 to:target=Cell#0"},

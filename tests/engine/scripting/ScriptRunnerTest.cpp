@@ -103,6 +103,19 @@ TEST_F(ScriptRun, PressWaitReleaseHoldsAndDragMovesOverFrames) {
   EXPECT_EQ(recorder->endPosition, (Vec2{650, 1920 - 1250}));
 }
 
+TEST_F(ScriptRun, PressThenMoveHoldsADragInProgressUntilRelease) {
+  Node* piece = Box("Piece", 0, 400, 100, 100);
+  auto* recorder = piece->AddComponent<Recorder>(&journal);
+  Box("Slot", 600, 1200, 100, 100);
+  ASSERT_FALSE(Run("press Piece\nmove Slot\nwait 500\nrelease").Failed()) << runner->Error();
+  ASSERT_EQ(journal.size(), 4u) << "down, begin-drag, up, end-drag: no click";
+  EXPECT_EQ(journal[1].substr(0, 6), "begin@");
+  EXPECT_EQ(journal[3].substr(0, 4), "end@");
+  EXPECT_GE(std::stoi(journal[3].substr(4)) - std::stoi(journal[1].substr(6)), 500)
+      << "the drag stays in progress while the press is held after the move";
+  EXPECT_EQ(recorder->endPosition, (Vec2{650, 1920 - 1250}));
+}
+
 TEST_F(ScriptRun, KeysAreTappedOrHeldOnTheScenesKeyboard) {
   std::vector<std::string> keys;
   auto down = scene.Keys().OnKeyDown([&](Key key) {
@@ -146,6 +159,7 @@ TEST_F(ScriptRun, FailuresStopTheRunAndNameTheLine) {
       {"\n\nclick 1200,10", "test.script:3: click 1200,10: '1200,10' is off the canvas (1080 x 1920)"},
       {"until Hidden 500", "test.script:1: until Hidden 500: nothing named 'Hidden' is visible after 500 ms"},
       {"release", "test.script:1: release: nothing is pressed"},
+      {"move Cell", "test.script:1: move Cell: nothing is pressed"},
       {"drag Cell Hidden", "test.script:1: drag Cell Hidden: nothing named 'Hidden' is visible"},
       {"screenshot a.png", "screenshots are not available"},
       {"dump no/such/folder/a.json", "cannot write the scene dump"},
