@@ -29,6 +29,7 @@ constexpr float kIcon = 96.0f;
 constexpr float kActiveIcon = 112.0f;
 constexpr double kPopSeconds = 0.35;
 constexpr engine::Vec2 kPop{0.14f, 0.14f};
+constexpr engine::Color kHoverTint{1.4f, 1.4f, 1.4f, 1.0f};
 
 struct TabLook {
   const char* icon;
@@ -66,6 +67,11 @@ TabButton* AddTab(engine::Node& bar, int index) {
   // A tab starts selected (TabButton's first state); the window turns the others off.
   inactive->SetActive(false);
   auto* button = node->AddComponent<engine::Button>();
+  // The unselected icon lights up under the mouse; a tab held off by the animation queue keeps its
+  // look (the queue runs with every spin, and tabs must not flicker with it).
+  button->SetTargetGraphic(icon);
+  button->colors.hovered = kHoverTint;
+  button->colors.disabled = engine::Color::White();
   auto pop = [active] {
     auto sequence = engine::tween::NewSequence();
     sequence->Append(engine::tween::PunchScale(active, kPop, kPopSeconds, 6));

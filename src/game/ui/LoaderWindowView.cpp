@@ -22,6 +22,7 @@ constexpr float kPlayY = -330.0f;
 constexpr float kConsentY = -510.0f;
 constexpr engine::Vec2 kConsentSize{860.0f, 120.0f};
 constexpr float kCheckSize = 84.0f;
+constexpr engine::Color kCheckHoverTint{1.35f, 1.35f, 1.35f, 1.0f};
 
 LoaderBar* AddBar(engine::Node& root) {
   engine::Node* track = view::AddNode(root, "LoaderBar", kBarSize);
@@ -84,6 +85,8 @@ LoaderWindow* BuildLoaderWindow(engine::Node& parent) {
   label->wrap = true;
   refs.privacyPolicyButton = consent->AddComponent<engine::Button>();
   refs.privacyPolicyButton->pressedFeedback = false;
+  refs.privacyPolicyButton->SetTargetGraphic(box);
+  refs.privacyPolicyButton->colors.hovered = kCheckHoverTint;
   playObject->SetActive(false);
 
   refs.privacyPolicyPopup = BuildPrivacyPolicyPopup(*root);

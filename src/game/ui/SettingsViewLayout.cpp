@@ -70,6 +70,7 @@ SettingsView* BuildSettingsView(engine::Node& parent) {
   background->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kBackdrop, theme::kBackdropAlpha));
   refs.backgroundButton = background->AddComponent<engine::Button>();
   refs.backgroundButton->pressedFeedback = false;
+  refs.backgroundButton->tintFeedback = false;
 
   engine::Node* panel = view::AddNode(*root, "Panel", kPanelSize, {0.0f, 40.0f});
   auto* body = panel->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kPanel));
