@@ -78,6 +78,12 @@ TEST_F(GameWindowTest, ATabPressRunsTheComingSoonCloseActionBeforeItsPanelShows)
   ExpectSelected(2);
 }
 
+TEST_F(GameWindowTest, PlayOnACollectionPartOpensThePuzzleTab) {
+  ASSERT_TRUE(run->Click("TabButton", 2));
+  ASSERT_TRUE(run->Click("PartPlayButton"));
+  ExpectSelected(0);
+}
+
 TEST_F(GameWindowTest, TheComingSoonPopupAboveTheBackdropIsLeftThroughATab) {
   ManagerHandler::Instance()->PopupManager()->ShowComingSoonPopup(false, true);
   ASSERT_NE(run->Find("ComingSoonPopup"), nullptr);
