@@ -190,10 +190,19 @@ void InputRouter::Scroll(Vec2 canvasPos, Vec2 delta) {
                            [&data](IScrollHandler& h) { h.OnScroll(data); });
 }
 
-Node* InputRouter::HitTest(Vec2 canvasPos) const {
+Node* HitTestScene(const Scene& scene, Vec2 canvasPos) {
   if (!std::isfinite(canvasPos.x) || !std::isfinite(canvasPos.y)) return nullptr;
-  return HitRecursive(*scene_.Root(), canvasPos);
+  return HitRecursive(*scene.Root(), canvasPos);
 }
+
+bool PointerReaches(const Scene& scene, const Node& node) {
+  for (const Node* hit = HitTestScene(scene, node.Transform().WorldCenter()); hit; hit = hit->Parent()) {
+    if (hit == &node) return true;
+  }
+  return false;
+}
+
+Node* InputRouter::HitTest(Vec2 canvasPos) const { return HitTestScene(scene_, canvasPos); }
 
 void InputRouter::SetDragThreshold(float canvasPixels) {
   if (!(canvasPixels >= 0.0f)) {

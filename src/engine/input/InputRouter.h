@@ -37,6 +37,12 @@ class Node;
 class Scene;
 class Scheduler;
 
+// The node a pointer at canvasPos would hit (the same test the router uses), nullptr for none.
+Node* HitTestScene(const Scene& scene, Vec2 canvasPos);
+// Whether a press at the centre of `node` would land on it or inside it: nothing covers it and
+// it takes hits. Keyboard shortcuts use it so a key never reaches a control the mouse cannot.
+bool PointerReaches(const Scene& scene, const Node& node);
+
 class InputRouter {
  public:
   static constexpr float kDefaultDragThreshold = 10.0f;

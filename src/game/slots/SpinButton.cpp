@@ -1,5 +1,6 @@
 #include "game/slots/SpinButton.h"
 
+#include "engine/input/InputRouter.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -51,11 +52,17 @@ void SpinButton::SetAutoSpin() {
 }
 
 void SpinButton::KeyPress() {
+  // The key stands for the button under the mouse: it does nothing where a click could not reach
+  // the button (a popup, the settings screen or the backdrop over it).
+  engine::Scene* scene = GetScene();
   if (currentState_ == ButtonState::AutoSpin) {
-    stopButton_->Click();
+    if (scene && engine::PointerReaches(*scene, *stopButton_->GetNode())) stopButton_->Click();
     return;
   }
-  if (holdButton_->GetNode()->ActiveInHierarchy()) holdButton_->Press();
+  if (scene && holdButton_->GetNode()->ActiveInHierarchy() &&
+      engine::PointerReaches(*scene, *holdButton_->GetNode())) {
+    holdButton_->Press();
+  }
 }
 
 void SpinButton::KeyRelease() {

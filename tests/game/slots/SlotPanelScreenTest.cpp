@@ -254,6 +254,19 @@ TEST_F(SlotPanelScreenTest, SpaceIsTheSpinButtonATapSpinsOnceAndAHoldAutoSpins) 
   EXPECT_FALSE(Slot().IsAutoSpin());
 }
 
+TEST_F(SlotPanelScreenTest, SpaceDoesNotSpinUnderAPopupThatCoversTheButton) {
+  ASSERT_TRUE(Input().ClickNode(Slot().GetView().iButton->GetNode()));
+  Advance(300);
+  ASSERT_NE(Run().scene.Root()->GetComponentInChildren<SlotInfoPopup>(), nullptr);
+  engine::Keyboard& keys = Run().scene.Keys();
+  keys.KeyDown(engine::Key::Space);
+  Advance(900);
+  keys.KeyUp(engine::Key::Space);
+  Advance(kSpinDoneMs);
+  EXPECT_EQ(Coins(), kStartCoins);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+}
+
 TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenTheCoinsRunOutAndOffersCoins) {
   Start([](GameSave& save) { save.basicCurrency = 25; });
   Input().Press(SpinButtonCentre());
