@@ -4,7 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 

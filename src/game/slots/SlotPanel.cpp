@@ -20,7 +20,7 @@
 #include "game/slots/Tray.h"
 #include "game/slots/TrayContainer.h"
 #include "game/storage/ScreenAnimations.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "game/slots/HoldButton.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 

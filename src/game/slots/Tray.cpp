@@ -9,7 +9,7 @@
 #include "engine/tween/Factories.h"
 #include "game/slots/ISlotItem.h"
 #include "game/slots/TrayElement.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/ManagerHandler.h"
 #include "game/save/GameSave.h"
 #include "game/storage/StorageGridItem.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 #include "game/storage/ScreenAnimations.h"
 #include "game/ui/Cloud.h"
 #include "game/ui/GameWindow.h"

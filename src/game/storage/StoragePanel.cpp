@@ -22,7 +22,7 @@
 #include "game/storage/StorageGridCell.h"
 #include "game/storage/StorageGridItem.h"
 #include "game/storage/StorageGridRules.h"
-#include "game/storage/UiSound.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/ListExtension.h"
 
 namespace game {

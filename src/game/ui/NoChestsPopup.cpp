@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/ui/ButtonExtension.h"
-#include "game/ui/UiCue.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void NoChestsPopup::Init(std::function<void()> goToStorage) {
 }
 
 void NoChestsPopup::GoToStorage() {
-  PlayUiCue(SoundPlacementType::PlayButton);
+  PlayUiSound(SoundPlacementType::PlayButton);
   if (_goToStorage) _goToStorage();
   ClosePopup();
 }

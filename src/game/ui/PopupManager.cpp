@@ -19,7 +19,7 @@
 #include "game/ui/NoCurrencyPopupView.h"
 #include "game/ui/NoGridSpacePopup.h"
 #include "game/ui/NoGridSpacePopupView.h"
-#include "game/ui/UiCue.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 namespace {
@@ -126,7 +126,7 @@ IPopup* PopupManager::ShowPopup(const PopupTemplate& popupTemplate, bool showTab
 void PopupManager::OnClosePopup(const void* sender) {
   // Only the open popup's close restores the backdrop (a replaced popup has already done so).
   if (!_currentPopup || sender != static_cast<const void*>(_currentPopup)) return;
-  PlayUiCue(SoundPlacementType::PopupClose);
+  PlayUiSound(SoundPlacementType::PopupClose);
   CloseBlend();
   _currentPopup = nullptr;
   currentPopupNode_.reset();
@@ -153,7 +153,7 @@ bool PopupManager::HandleEscape() {
 }
 
 void PopupManager::ShowRewardAdPopup() {
-  PlayUiCue(SoundPlacementType::PopupAppearing);
+  PlayUiSound(SoundPlacementType::PopupAppearing);
   ManagerHandler* registry = ManagerHandler::Instance();
   IAdsManager* ads = registry ? registry->AdsManager() : nullptr;
   if (ads && ads->CanShowRewardedByLimit() && ads->CanShowRewardedByAvailability()) {
@@ -164,21 +164,21 @@ void PopupManager::ShowRewardAdPopup() {
 }
 
 void PopupManager::ShowNoGridSpacePopup() {
-  PlayUiCue(SoundPlacementType::PopupAppearing);
+  PlayUiSound(SoundPlacementType::PopupAppearing);
   if (auto* popup = game::ShowPopup(*this, templates_.noGridSpacePopup, false, true, true)) popup->Init();
 }
 
 void PopupManager::ShowNoChestsPopup() {}
 
 void PopupManager::ShowComingSoonPopup(bool showOkButton, bool showTabsAboveBlend) {
-  PlayUiCue(SoundPlacementType::PopupAppearing);
+  PlayUiSound(SoundPlacementType::PopupAppearing);
   if (auto* popup = game::ShowPopup(*this, templates_.comingSoonPopup, showTabsAboveBlend, false, false)) {
     popup->Init(showOkButton);
   }
 }
 
 void PopupManager::ShowNoAdsPopup() {
-  PlayUiCue(SoundPlacementType::PopupAppearing);
+  PlayUiSound(SoundPlacementType::PopupAppearing);
   if (auto* popup = game::ShowPopup(*this, templates_.noAdsPopup, false, true, true)) popup->Init();
 }
 

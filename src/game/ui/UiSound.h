@@ -1,5 +1,5 @@
-// Sound cues of the storage and slot screens, played through the registry's audio manager (silent
-// when the registry or the audio manager is missing, as in tests that leave them out).
+// Sound cues of the screens, played through the registry's audio manager (silent when the registry
+// or the audio manager is missing, as in tests that leave them out).
 #pragma once
 
 #include "game/core/AudioPlacementTypes.h"
