@@ -23,6 +23,7 @@
 #include "sdk/analytics/RecordingAnalyticsService.h"
 #include "sdk/remote_config/FakeRemoteConfigService.h"
 #include "support/ManualLoop.h"
+#include "support/game/ReadyServices.h"
 
 namespace game::storage_test {
 
@@ -31,20 +32,7 @@ inline std::filesystem::path ShippedContent() {
   return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
 }
 
-class ReadyServices final : public ICloudServicesStatus, public IServicesManager {
- public:
-  explicit ReadyServices(IRemoteConfigManager& remoteConfig) : remoteConfig_(remoteConfig) {}
-  bool IsInit() const override { return true; }
-  Event& OnInit() override { return onInit_; }
-  IRemoteConfigManager& RemoteConfigManager() override { return remoteConfig_; }
-  IAnalyticsManager& AnalyticsManager() override { return *analytics; }
-
-  IAnalyticsManager* analytics = nullptr;
-
- private:
-  IRemoteConfigManager& remoteConfig_;
-  Event onInit_;
-};
+using ReadyServices = testing_support::ReadyServices;
 
 // The design data and the remote documents of one test, and the collaborators that outlive a launch.
 struct StorageWorld {

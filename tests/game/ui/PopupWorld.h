@@ -28,23 +28,12 @@
 #include "sdk/analytics/RecordingAnalyticsService.h"
 #include "sdk/remote_config/FakeRemoteConfigService.h"
 #include "support/ManualLoop.h"
+#include "support/game/ReadyServices.h"
 #include "support/game/InertCurrencyManager.h"
 
 namespace game::popup_test {
 
-class Services final : public ICloudServicesStatus, public IServicesManager {
- public:
-  explicit Services(IRemoteConfigManager& remoteConfig) : remoteConfig_(remoteConfig) {}
-  bool IsInit() const override { return true; }
-  Event& OnInit() override { return onInit_; }
-  IRemoteConfigManager& RemoteConfigManager() override { return remoteConfig_; }
-  IAnalyticsManager& AnalyticsManager() override { return *analytics; }
-  IAnalyticsManager* analytics = nullptr;
-
- private:
-  IRemoteConfigManager& remoteConfig_;
-  Event onInit_;
-};
+using ReadyServices = testing_support::ReadyServices;
 
 // An ads manager whose answers a test sets; ShowRewarded keeps the callback for the test to answer
 // (or refuses, keeping nothing, like the real one when the advert is not ready).
@@ -186,7 +175,7 @@ struct PopupWorld {
   sdk::FakeRemoteConfigService configService;
   RemoteConfigManager remoteConfig{configService, nullptr};
   sdk::RecordingAnalyticsService analyticsService{true};
-  Services services{remoteConfig};
+  ReadyServices services{remoteConfig};
   AnalyticsManager analytics{analyticsService, services};
   ScriptedAds ads;
   RecordingCurrency currency;
