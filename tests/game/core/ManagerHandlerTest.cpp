@@ -1,6 +1,8 @@
 // The registry: empty until built, the one instance once built, each property the manager given.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "game/core/DataManager.h"
 #include "game/core/ManagerHandler.h"
 
@@ -20,11 +22,12 @@ class FakeServices final : public IServicesManager {
   IAnalyticsManager& analytics_;
 };
 
-// Distinct addresses stand in for the managers; the registry never calls them.
+// Distinct addresses stand in for the managers; the registry never calls them. Each is aligned
+// as an object would be, so that binding a reference to it is no misaligned access.
 template <typename Interface>
 Interface* Marker(int index) {
-  static char storage[32];
-  return reinterpret_cast<Interface*>(&storage[index]);
+  alignas(std::max_align_t) static char storage[32 * alignof(std::max_align_t)];
+  return reinterpret_cast<Interface*>(&storage[index * alignof(std::max_align_t)]);
 }
 
 TEST(ManagerHandlerTest, IsEmptyUntilBuiltThenHoldsEachManagerInItsProperty) {
