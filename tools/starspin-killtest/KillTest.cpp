@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -155,7 +156,8 @@ class Child {
   bool KilledBySigkill() const { return WIFSIGNALED(status_) && WTERMSIG(status_) == SIGKILL; }
   bool Booted() const { return booted_; }
   int BootedGameCount() const { return bootedGameCount_; }
-  bool MoveUnderWay() const { return moveUnderWay_; }
+  // A move, or the boot, was under way when the child was killed: the file may be newer.
+  bool MoveUnderWay() const { return moveUnderWay_ || !booted_; }
   const std::vector<std::string>& Acks() const { return acks_; }
 
  private:
@@ -183,8 +185,11 @@ class Child {
     std::string word;
     words >> word;
     if (word == "booted") {
+      // The boot may itself save (a refill that fell due while it ran): what it left is a state too.
+      std::string fingerprint;
+      words >> bootedGameCount_ >> fingerprint;
+      acks_.push_back(fingerprint);
       booted_ = true;
-      words >> bootedGameCount_;
     } else if (word == "move") {
       moveUnderWay_ = true;
     } else if (word == "ack") {
@@ -227,13 +232,16 @@ int RunChild(const std::filesystem::path& contentFolder, const std::filesystem::
              std::uint64_t seed, int moves) {
   engine::Random::Shared().Seed(seed);
   game::simulation::HeadlessGame game(contentFolder, {}, dataFolder, /*saving=*/true);
+  const auto state = [&dataFolder] {
+    const SaveOnDisk save = ReadSave(dataFolder);
+    return save.exists && save.error.empty() ? save.fingerprint : std::string("none");
+  };
   if (!game.Boot()) return 1;
-  Report("booted " + std::to_string(game.Managers().SaveManager()->CurrentSave().gameCount));
+  Report("booted " + std::to_string(game.Managers().SaveManager()->CurrentSave().gameCount) + " " + state());
   for (int move = 0; moves < 0 || move < moves; ++move) {
     Report("move");
     playtest::PlayMove(game);
-    const SaveOnDisk save = ReadSave(dataFolder);
-    Report("ack " + (save.exists && save.error.empty() ? save.fingerprint : std::string("none")));
+    Report("ack " + state());
   }
   return 0;
 }
@@ -262,6 +270,7 @@ int RunKillTest(const KillTestOptions& options, const std::filesystem::path& pro
   };
 
   std::string lastAck;  // the state the last finished move left ("" before any save)
+  std::set<std::string> earlierStates;  // every state reported so far but the one the file holds
   long long moves = 0;
   int bootKills = 0;
   int lastBootMs = 50;
@@ -300,11 +309,15 @@ int RunKillTest(const KillTestOptions& options, const std::filesystem::path& pro
     const std::string expected = lastAck.empty() ? (before.exists ? before.fingerprint : "none") : lastAck;
     if (found != expected) {
       if (!child.MoveUnderWay()) return fail(round, "the save is not the last one the child finished");
-      const auto& acks = child.Acks();
-      const bool older = std::find(acks.begin(), acks.end(), found) != acks.end() || found == "none";
-      if (older) return fail(round, "the save went back to an older state");
+      // A newer state, never one that an earlier child left behind. (Within one child's play the
+      // game may come back to a state it had, e.g. a coin spent on a spin and won back.)
+      if (found == "none") return fail(round, "the save is gone");
+      if (earlierStates.count(found))
+        return fail(round, "the save went back to a state an earlier run had left behind");
     }
     lastAck = found == "none" ? std::string() : found;
+    for (const std::string& ack : child.Acks())
+      if (ack != found) earlierStates.insert(ack);
   }
 
   // The last kill's save boots as a returning player (the headless game removes its data folder

@@ -1,10 +1,10 @@
 // The kill test. The parent starts a child (this program with --child) that boots a headless game
-// with saving on in a data folder, plays moves through the managers and, after each move, reports
-// the state of the save file ("ack HASH"; "move" before each move, "booted GAMECOUNT" after the
-// boot). The parent kills it with SIGKILL at a random moment, reads everything it reported, and
-// checks the file it left: it decrypts and parses, and it is the last state the child reported,
-// or, when a move was under way, a newer one. The next child boots from that file and must find a
-// returning player (its game count one above the file's), never a first play.
+// with saving on in a data folder, plays moves through the managers and reports the state of the
+// save file after the boot ("booted GAMECOUNT HASH") and after each move ("move" before it, "ack
+// HASH" after it). The parent kills it with SIGKILL at a random moment, reads everything it
+// reported, and checks the file it left: it decrypts and parses, and it is the last state the child
+// reported, or, when the boot or a move was under way, a newer one. The next child boots from that
+// file and must find a returning player (its game count one above the file's), never a first play.
 #pragma once
 
 #include <cstdint>
