@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 
+#include "engine/json/FileText.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -58,8 +61,14 @@ SurfacePtr SpriteCache::LoadSurface(const std::string& path, int width, int heig
   }
   SurfacePtr surface;
   if (IsSvg(path)) {
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (stream) {
+    // Text that is no SVG document never reaches the rasteriser, which keeps a little memory of
+    // every document it cannot parse.
+    const std::optional<std::string> text = ReadFileText(file);
+    if (!text || text->find("<svg") == std::string::npos) {
+      ReportMissing(path, "not an SVG document");
+      return nullptr;
+    }
+    if (SDL_RWops* stream = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()))) {
       surface.reset(IMG_LoadSizedSVG_RW(stream, width, height));
       SDL_RWclose(stream);
     }

@@ -321,6 +321,7 @@ TEST_F(SlotPanelScreenTest, TheRulesPopupTurnsItsPagesAndClosesOnTheLast) {
   Advance(300);
   auto* popup = Run().scene.Root()->GetComponentInChildren<SlotInfoPopup>();
   ASSERT_NE(popup, nullptr);
+  const std::weak_ptr<engine::Node> popupNode = popup->GetNode()->Weak();
   const auto& view = popup->GetView();
   ASSERT_EQ(view.content.size(), 3u);
   const std::vector<std::string> captions = {"Next", "Next", "I understand"};
@@ -335,7 +336,7 @@ TEST_F(SlotPanelScreenTest, TheRulesPopupTurnsItsPagesAndClosesOnTheLast) {
     ASSERT_TRUE(Input().ClickNode(view.confirmButton->GetNode()));
     Advance(100);
   }
-  EXPECT_TRUE(popup->IsClosed());
+  EXPECT_TRUE(IsGone(popupNode));
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ void WriteStorageSave(const std::filesystem::path& dataFolder, Edit&& edit) {
   save.Save();
 }
 
+// Whether the popup (or any screen object) whose node this handle watches has closed and gone: a
+// closed popup destroys its node at the end of the frame, so tests keep a handle, not the pointer.
+inline bool IsGone(const std::weak_ptr<engine::Node>& node) {
+  const std::shared_ptr<engine::Node> alive = node.lock();
+  return !alive || alive->IsDestroyed();
+}
+
 class StorageTabTest : public ::testing::Test {
  protected:
   void SetUp() override { Start([](GameSave&) {}); }

@@ -59,12 +59,13 @@ TEST_F(StorageTabTest, CollectingFromTheCoinsPopupCashesTheItemAndClosesThePopup
   Advance(250);
   CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
   ASSERT_NE(popup, nullptr);
+  const std::weak_ptr<engine::Node> popupNode = popup->GetNode()->Weak();
   ASSERT_TRUE(Input().ClickNode(popup->GetView().button->GetNode()));
   Advance(100);
   EXPECT_EQ(Currency().BasicCurrency(), kStartCoins + 1);
   EXPECT_EQ(ModelItem(6), nullptr);
   EXPECT_FALSE(Cell(6).IsOccupied());
-  EXPECT_TRUE(popup->IsClosed());
+  EXPECT_TRUE(IsGone(popupNode));
   EXPECT_EQ(Run().Save().basicCurrency, kStartCoins + 1);
   EXPECT_EQ(CoinItemPopup::TransactionId(), 1);
 }
@@ -89,9 +90,10 @@ TEST_F(StorageTabTest, TheChestPopupShowsTheRarityChancesAndOpensTheChestOnThePu
   for (MayContainElement* element : popup->MayContainElements())
     if (element->GetNode()->ActiveSelf()) shown.push_back(element->Percent()->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"66.67 %", "33.33 %"}));
+  const std::weak_ptr<engine::Node> popupNode = popup->GetNode()->Weak();
   ASSERT_TRUE(Input().ClickNode(popup->GetView().button->GetNode()));
   Advance(200);
-  EXPECT_TRUE(popup->IsClosed());
+  EXPECT_TRUE(IsGone(popupNode));
   EXPECT_NE(Run().Find("JigsawPuzzlePanel"), nullptr);
   EXPECT_EQ(Run().Find("StoragePanel"), nullptr);
 }
