@@ -19,26 +19,28 @@ struct Page {
   const char* header;
   const char* text;
   const char* picture;
+  const char* pictureCaption;  // a label drawn on the picture, or nullptr
 };
 
 const Page kPages[] = {
     {"Spin the reels",
      "Every spin costs coins. Press SPIN for one spin, or hold it (or the Space key) to spin on its own "
-     "until you let go, run out of coins or the board is full.",
-     "art/slots/spin_button.svg"},
+     "until you press STOP, run out of coins or the board is full.",
+     "art/slots/spin_button.svg", "SPIN"},
     {"Win items",
      "Coins and chests that land on the reels fly to free cells of the board below. Three equal symbols "
      "are a jackpot!",
-     "art/items/basic_chest_1.svg"},
+     "art/items/basic_chest_1.svg", nullptr},
     {"Merge and open",
      "Drag an item onto an equal one to merge them into the next level and to clear the clouds around "
      "it. Double-tap coins to cash them in, and chests to open them into picture pieces.",
-     "art/items/coin_3.svg"},
+     "art/items/coin_3.svg", nullptr},
 };
 
 constexpr engine::Vec2 kPanelSize{900.0f, 1100.0f};
 constexpr engine::Vec2 kPictureSize{220.0f, 220.0f};
 constexpr float kDotSpacing = 56.0f;
+constexpr float kCaptionSize = 34.0f;
 
 SlotInfoPopup* BuildSlotInfoPopup(engine::Node& parent) {
   PopupFrameLook look;
@@ -54,6 +56,10 @@ SlotInfoPopup* BuildSlotInfoPopup(engine::Node& parent) {
   for (int i = 0; i < pages; ++i) {
     engine::Node* page = view::AddStretched(*content, "Page");
     view::AddSprite(*page, "Picture", kPages[i].picture, kPictureSize, {0.0f, 170.0f});
+    if (kPages[i].pictureCaption) {
+      view::AddText(*page, "PictureCaption", kPages[i].pictureCaption, kCaptionSize, theme::kInk,
+                    {kPictureSize.x, 60.0f}, {0.0f, 172.0f}, true);
+    }
     engine::Text* text = view::AddText(*page, "Text", kPages[i].text, theme::kBodySize, theme::kLavender,
                                        {740.0f, 330.0f}, {0.0f, -120.0f});
     text->wrap = true;
