@@ -97,7 +97,8 @@ TEST(StorageScript, SpinsAMergeACashInAndAChestPopupLeaveTheSaveAsTheScreenShows
       "wait 2500\n"
       "click StorageGridCell[11]\n"
       "wait 800\n"
-      "dump chest.json\n");
+      "dump chest.json\n",
+      {"--seed", "2"});  // unseeded, three spins that all pay nothing are rare but possible
   ASSERT_EQ(result.exitCode, 0) << result.err;
 
   const auto spins = run.ReadJson("spins.json");
