@@ -36,6 +36,7 @@ function(starspin_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} starspin_test_support GTest::gmock_main GTest::gmock GTest::gtest)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "STARSPIN_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

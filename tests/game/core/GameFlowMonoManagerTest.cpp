@@ -83,7 +83,11 @@ TEST_P(WiredGameFlowTest, ForwardsToTheManagersItWasGiven) {
 INSTANTIATE_TEST_SUITE_P(Cases, WiredGameFlowTest,
                          ::testing::Values(PauseCase{true, true, true, false}, PauseCase{false, true, true, true},
                                            PauseCase{true, false, false, false},
-                                           PauseCase{false, false, false, true}));
+                                           PauseCase{false, false, false, true}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) {
+                           return std::string(info.param.pauseStatus ? "Pause" : "Resume") +
+                                  (info.param.adsInit ? "AdsReady" : "AdsNotReady");
+                         });
 
 }  // namespace
 }  // namespace game

@@ -143,7 +143,11 @@ TEST_P(CurrencyLongAbsenceTest, StopsAtTheFirstBalanceReachingTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(Rewards, CurrencyLongAbsenceTest,
                          ::testing::Values(LongAbsence{1, 40, 47}, LongAbsence{5, 40, 50},
-                                           LongAbsence{3, 46, 49}, LongAbsence{1, 0, 47}));
+                                           LongAbsence{3, 46, 49}, LongAbsence{1, 0, 47}),
+                         [](const ::testing::TestParamInfo<LongAbsence>& info) {
+                           return "Reward" + std::to_string(info.param.reward) + "From" +
+                                  std::to_string(info.param.balance);
+                         });
 
 TEST_F(CurrencyTest, ReopenedBeforeTheRefillContinuesTheCountdown) {
   const double due = NowSeconds() + 30;

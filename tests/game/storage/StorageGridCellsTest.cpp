@@ -33,7 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Grids of other widths: the row above exists from the second row on.
                       NeighbourCase{{4, 3}, 4, {0, 8, 5}}, NeighbourCase{{4, 3}, 3, {7, 2}},
                       NeighbourCase{{6, 2}, 5, {11, 4}}, NeighbourCase{{1, 3}, 1, {0, 2}},
-                      NeighbourCase{{5, 5}, 25, {}}, NeighbourCase{{5, 5}, -1, {}}));
+                      NeighbourCase{{5, 5}, 25, {}}, NeighbourCase{{5, 5}, -1, {}}),
+    [](const ::testing::TestParamInfo<NeighbourCase>& info) {
+      const NeighbourCase& c = info.param;
+      const std::string cell = c.cell < 0 ? "Minus" + std::to_string(-c.cell) : std::to_string(c.cell);
+      return "Grid" + std::to_string(c.grid.x) + "x" + std::to_string(c.grid.y) + "Cell" + cell;
+    });
 
 std::vector<StorageCellSave> Cells(std::initializer_list<Lock> locks) {
   std::vector<StorageCellSave> cells;
