@@ -6,6 +6,7 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Await.h"
 #include "engine/tween/Factories.h"
@@ -35,6 +36,14 @@ engine::Task<> JigsawPuzzlePanel::FadeOut(double duration) {
   if (!refs_.board) co_return;
   co_await engine::AwaitCompletion(engine::tween::Fade(refs_.board, 0.0f, duration), DestroyToken());
 }
+
+engine::Vec2 JigsawPuzzlePanel::GetPieceTransformPosition(int) const {
+  return refs_.board ? refs_.board->GetNode()->Transform().WorldCenter() : engine::Vec2{};
+}
+
+engine::Task<> JigsawPuzzlePanel::RevelPieceAnimation(int) { co_return; }
+
+std::optional<engine::Vec2> JigsawPuzzlePanel::GetPuzzleWIthRarity(PieceRarity) const { return std::nullopt; }
 
 void JigsawPuzzlePanel::Refresh() {
   if (refs_.board) refs_.board->alpha = 1.0f;

@@ -3,8 +3,12 @@
 // progress and what the player can do next; the board and the queue come with their own screens.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/tasks/Task.h"
+#include "game/core/PieceTypes.h"
 
 namespace engine {
 class CanvasGroup;
@@ -40,6 +44,12 @@ class JigsawPuzzlePanel : public engine::Component {
   virtual void Show(const IStorageItemState& itemState);
   // Fades the board out over `duration` seconds; completes at the end of the fade.
   virtual engine::Task<> FadeOut(double duration);
+  // Canvas position of the covering piece at a board position (the board's centre when none).
+  virtual engine::Vec2 GetPieceTransformPosition(int position) const;
+  // Removes the covering piece at a board position; completes at once.
+  virtual engine::Task<> RevelPieceAnimation(int gridId);
+  // Canvas position of the first covering piece of that rarity, if any.
+  virtual std::optional<engine::Vec2> GetPuzzleWIthRarity(PieceRarity rarity) const;
 
   const IStorageItemState* FocusedChest() const { return focused_; }
 
