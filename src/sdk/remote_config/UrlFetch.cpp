@@ -3,14 +3,28 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 #include <mutex>
 
 namespace sdk {
 namespace {
 
+struct BodySink {
+  std::string* body;
+  std::size_t maxBytes;
+  bool tooLarge = false;
+};
+
+// Returning less than it was given makes libcurl stop the transfer with a write error.
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(target);
+  const std::size_t bytes = size * count;
+  if (bytes > sink->maxBytes - sink->body->size()) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->body->append(data, bytes);
+  return bytes;
 }
 
 int CheckAbort(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -30,7 +44,7 @@ void EnsureCurlInitialised() {
 }
 
 UrlFetchResult FetchUrlText(const std::string& url, std::uint64_t timeoutMs,
-                            const std::atomic<bool>* abort) {
+                            const std::atomic<bool>* abort, std::size_t maxBodyBytes) {
   EnsureCurlInitialised();
   UrlFetchResult result;
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
@@ -50,14 +64,17 @@ UrlFetchResult FetchUrlText(const std::string& url, std::uint64_t timeoutMs,
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
+  BodySink sink{&result.body, maxBodyBytes};
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abort));
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
   const CURLcode code = curl_easy_perform(handle);
   if (code != CURLE_OK) {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    result.error = sink.tooLarge ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
+                   : errorText[0]  ? errorText
+                                   : curl_easy_strerror(code);
     result.body.clear();
     return result;
   }

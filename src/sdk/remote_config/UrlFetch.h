@@ -1,9 +1,12 @@
 // One blocking transfer of a URL's body through libcurl, for the fetch worker thread. Only http,
 // https and file URLs are taken (redirects only to http and https); an HTTP error status is a
-// failure. `abort`, when given, ends the transfer early once it turns true.
+// failure. `abort`, when given, ends the transfer early once it turns true. A body longer than
+// `maxBodyBytes` ends the transfer as a failure as soon as it passes the limit, so a hostile or
+// broken server cannot fill the memory.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +18,12 @@ struct UrlFetchResult {
   std::string error;  // when not ok: what went wrong, for the log
 };
 
+// The whole set of remote documents is far below this.
+inline constexpr std::size_t kMaxFetchBodyBytes = 16 * 1024 * 1024;
+
 UrlFetchResult FetchUrlText(const std::string& url, std::uint64_t timeoutMs,
-                            const std::atomic<bool>* abort = nullptr);
+                            const std::atomic<bool>* abort = nullptr,
+                            std::size_t maxBodyBytes = kMaxFetchBodyBytes);
 
 // Sets up libcurl once per process; call on the main thread before the first transfer.
 void EnsureCurlInitialised();

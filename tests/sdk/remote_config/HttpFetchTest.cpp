@@ -7,6 +7,7 @@
 #include "LoopbackHttpServer.h"
 #include "engine/platform/Log.h"
 #include "sdk/remote_config/CurlRemoteConfigService.h"
+#include "sdk/remote_config/UrlFetch.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -46,6 +47,23 @@ TEST(HttpFetchTest, OkAnswerIsFetchedAndErrorStatusKeepsThePreviousValues) {
     EXPECT_EQ(basic, R"({"SpinCost":12})");
     EXPECT_EQ(log->Count(engine::LogLevel::Error, "500"), 1);
   }
+}
+
+TEST(HttpFetchTest, AnAnswerOverTheSizeLimitIsAFailedFetchNamingTheLimit) {
+  const std::string body = R"({"basic": {"SpinCost": 12}})";
+  LoopbackHttpServer server(200, body);
+  ASSERT_TRUE(server.IsListening());
+  const sdk::UrlFetchResult refused = sdk::FetchUrlText(server.Url(), 2'000, nullptr, body.size() - 1);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.body.empty());
+  EXPECT_NE(refused.error.find("larger than " + std::to_string(body.size() - 1) + " bytes"), std::string::npos)
+      << refused.error;
+
+  LoopbackHttpServer again(200, body);
+  ASSERT_TRUE(again.IsListening());
+  const sdk::UrlFetchResult atTheLimit = sdk::FetchUrlText(again.Url(), 2'000, nullptr, body.size());
+  EXPECT_TRUE(atTheLimit.ok) << atTheLimit.error;
+  EXPECT_EQ(atTheLimit.body, body);
 }
 
 }  // namespace
