@@ -96,7 +96,8 @@ engine::Task<> AnimationManager::RunAnimation(AnimationSettings nextAnimation) {
       co_await animation;
     }
   } catch (const engine::OperationCanceled&) {
-    engine::Log::Warning(std::string(kTag) + "A " + TypeName(sync) + " animation was cancelled");
+    // The normal end of an animation whose view went away (a closed window, the game quitting).
+    engine::Log::Info(std::string(kTag) + "A " + TypeName(sync) + " animation was cancelled");
   } catch (const std::exception& e) {
     engine::Log::Error(std::string(kTag) + "A " + TypeName(sync) + " animation failed: " + e.what() +
                        "; the queue goes on");

@@ -4,7 +4,7 @@
 // added while a group runs are sorted in (stably) and run in a later group.
 //
 // An animation that fails (throws) or is cancelled does not stop the queue: the failure is logged
-// with the entry's sync type, its onComplete still runs, the next group follows, and input is
+// with the entry's sync type (a cancellation, the normal end when its view goes away, as info), its onComplete still runs, the next group follows, and input is
 // freed when the queue is empty. Destroying the manager drops the waiting entries; a group that is
 // still running finishes on its own and then frees the input.
 #pragma once

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ThrowsBeforeStarting", []() -> engine::Task<> { throw std::runtime_error("no target"); },
                     engine::LogLevel::Error},
         FailureCase{"NothingToPlay", nullptr, engine::LogLevel::Error},
-        FailureCase{"Cancelled", [] { return CancelledAfter(100); }, engine::LogLevel::Warning}),
+        FailureCase{"Cancelled", [] { return CancelledAfter(100); }, engine::LogLevel::Info}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(AnimationQueueLifetimeTest, AQueueDestroyedMidGroupDropsTheRestAndStillFreesInput) {
