@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -15,72 +16,135 @@
 #include "game/pictures/IPicturePartState.h"
 #include "game/pictures/IPictureState.h"
 #include "game/pictures/PictureDisplayName.h"
+#include "game/puzzle/ChestQueue.h"
+#include "game/puzzle/GridSpawner.h"
+#include "game/puzzle/PuzzleEvents.h"
 
 namespace game {
 
-void JigsawPuzzlePanel::Init() {}
+namespace {
+constexpr const char* kTag = "[JigsawPuzzlePanel] ";
+}  // namespace
 
-void JigsawPuzzlePanel::Load() { Refresh(); }
+void JigsawPuzzlePanel::Init() {
+  _canvasGroup = refs_.canvasGroup;
+  ManagerHandler* registry = ManagerHandler::Instance();
+  _jigsawPuzzleManager = registry ? registry->JigsawPuzzleManager() : nullptr;
+  _dataManager = registry ? registry->DataManager() : nullptr;
+  _popupManager = registry ? registry->PopupManager() : nullptr;
+  if (refs_.gridSpawner && _dataManager) refs_.gridSpawner->Init(_dataManager->AllPiecesData());
+  if (refs_.chestQueue) refs_.chestQueue->Init(*this);
+  if (refs_.inProgress) refs_.inProgress->SetActive(true);
+}
+
+void JigsawPuzzlePanel::Load() {
+  if (refs_.chestQueue) refs_.chestQueue->Load();
+  Unsubscribe();
+  if (!_jigsawPuzzleManager) return;
+  revealSource_ = _jigsawPuzzleManager;
+  revealHandler_ = _jigsawPuzzleManager->OnPuzzlePieceRevealedDebug().AddTyped<OnPuzzlePieceRevealedEventArgs>(
+      [this](const void*, const OnPuzzlePieceRevealedEventArgs& args) { RevelPieceAnimation(args.GridId); });
+}
 
 void JigsawPuzzlePanel::Show() {
   focused_ = nullptr;
-  Refresh();
+  if (_canvasGroup) _canvasGroup->alpha = 1.0f;
+  _currentState = _jigsawPuzzleManager ? _jigsawPuzzleManager->CurrentPartState() : nullptr;
+  if (!_jigsawPuzzleManager || !_jigsawPuzzleManager->TryLoadCurrentPart()) {
+    ShowAllDone();
+    return;
+  }
+  const IPicturePartData* data = _currentState ? _currentState->Data() : nullptr;
+  const IGridData* grid = data ? data->GridData() : nullptr;
+  const PieceTemplate* pieceTemplate = _dataManager ? _dataManager->GetPieceTemplate() : nullptr;
+  if (refs_.inProgress) refs_.inProgress->SetActive(true);
+  if (refs_.image) refs_.image->GetNode()->SetActive(false);
+  if (!grid || !pieceTemplate || !refs_.gridSpawner) {
+    engine::Log::Error(std::string(kTag) + "The current part has no board to show");
+    _pieces.clear();
+    if (refs_.gridSpawner) refs_.gridSpawner->ClearCurrentGrid();
+  } else {
+    if (refs_.image) refs_.image->SetSprite(data->PartImage());
+    _pieces = refs_.gridSpawner->SpawnGrid(_currentState->RevealedPositions(), *grid, *pieceTemplate);
+    if (refs_.image) refs_.image->GetNode()->SetActive(true);
+  }
+  UpdateCaption();
+  if (refs_.chestQueue) refs_.chestQueue->Show();
 }
 
 void JigsawPuzzlePanel::Show(const IStorageItemState& itemState) {
+  Show();
   focused_ = &itemState;
-  Refresh();
+  if (refs_.chestQueue) refs_.chestQueue->ScrollToChest(&itemState);
+}
+
+void JigsawPuzzlePanel::ShowAllDone() {
+  if (_popupManager) _popupManager->ShowComingSoonPopup(false, true);
+  if (refs_.inProgress) refs_.inProgress->SetActive(false);
+  // No board under the popup: a board left from an earlier part goes.
+  _pieces.clear();
+  if (refs_.gridSpawner) refs_.gridSpawner->ClearCurrentGrid();
 }
 
 engine::Task<> JigsawPuzzlePanel::FadeOut(double duration) {
-  if (!refs_.board) co_return;
-  co_await engine::AwaitCompletion(engine::tween::Fade(refs_.board, 0.0f, duration), DestroyToken());
+  if (!_canvasGroup) co_return;
+  _canvasGroup->alpha = 1.0f;
+  co_await engine::AwaitCompletion(engine::tween::Fade(_canvasGroup, 0.0f, duration), DestroyToken());
 }
 
-engine::Vec2 JigsawPuzzlePanel::GetPieceTransformPosition(int) const {
-  return refs_.board ? refs_.board->GetNode()->Transform().WorldCenter() : engine::Vec2{};
+engine::Vec2 JigsawPuzzlePanel::GetPieceTransformPosition(int position) const {
+  if (position >= 0 && static_cast<std::size_t>(position) < _pieces.size()) {
+    if (IPiece* piece = _pieces[static_cast<std::size_t>(position)].Get()) return piece->GetPosition();
+  }
+  return refs_.gridSpawner ? refs_.gridSpawner->CellWorldPosition(position) : engine::Vec2{};
 }
 
-engine::Task<> JigsawPuzzlePanel::RevelPieceAnimation(int) { co_return; }
+engine::Task<> JigsawPuzzlePanel::RevelPieceAnimation(int gridId) {
+  if (gridId < 0 || static_cast<std::size_t>(gridId) >= _pieces.size()) co_return;
+  PieceRef& entry = _pieces[static_cast<std::size_t>(gridId)];
+  IPiece* piece = entry.Get();
+  entry = PieceRef{};
+  if (!piece) co_return;
+  const engine::Vec2 at = piece->GetPosition();
+  piece->Reveal();
+  if (refs_.revealEffect) refs_.revealEffect(at);
+  UpdateCaption();
+}
 
-std::optional<engine::Vec2> JigsawPuzzlePanel::GetPuzzleWIthRarity(PieceRarity) const { return std::nullopt; }
+std::optional<engine::Vec2> JigsawPuzzlePanel::GetPuzzleWIthRarity(PieceRarity rarity) const {
+  for (const PieceRef& entry : _pieces) {
+    if (IPiece* piece = entry.Get(); piece && piece->Rarity() == rarity) return piece->GetPosition();
+  }
+  return std::nullopt;
+}
 
-void JigsawPuzzlePanel::Refresh() {
-  if (refs_.board) refs_.board->alpha = 1.0f;
-  auto* registry = ManagerHandler::Instance();
-  IPictureCollectionManager* collection = registry ? registry->PictureCollectionManager() : nullptr;
+void JigsawPuzzlePanel::UpdateCaption() {
+  IPictureCollectionManager* collection =
+      ManagerHandler::Instance() ? ManagerHandler::Instance()->PictureCollectionManager() : nullptr;
   IPictureState* picture = collection ? collection->CurrentPicture() : nullptr;
-  IPicturePartState* part = collection ? collection->CurrentPart() : nullptr;
-  const bool allDone = !picture || !part || !part->Data() || part->IsRevealed();
-  if (allDone) {
-    if (refs_.title) refs_.title->SetText("Every picture is complete");
-    if (refs_.subtitle) refs_.subtitle->SetText("New pictures are on their way");
-    if (refs_.partImage) refs_.partImage->GetNode()->SetActive(false);
-    if (refs_.progress) refs_.progress->SetText("");
-    if (refs_.hint) refs_.hint->SetText("Keep merging chests in the storage: their coins are still yours.");
+  if (refs_.title) refs_.title->SetText(picture && picture->Data() ? PictureDisplayName(*picture->Data()) : "");
+  if (!refs_.subtitle) return;
+  if (!picture || !_currentState) {
+    refs_.subtitle->SetText("");
     return;
   }
   const auto& parts = picture->Parts();
-  const auto at = std::find(parts.begin(), parts.end(), part);
-  const int number = static_cast<int>(at - parts.begin()) + 1;
-  const IGridData* grid = part->Data()->GridData();
-  const int total = grid ? static_cast<int>(grid->GridPieces().size()) : 0;
-  const int revealed = static_cast<int>(part->RevealedPositions().size());
-  if (refs_.title) refs_.title->SetText(picture->Data() ? PictureDisplayName(*picture->Data()) : "");
-  if (refs_.subtitle) {
-    refs_.subtitle->SetText("Part " + std::to_string(number) + " of " + std::to_string(parts.size()));
+  const auto at = std::find(parts.begin(), parts.end(), _currentState);
+  const std::size_t covered =
+      static_cast<std::size_t>(std::count_if(_pieces.begin(), _pieces.end(), [](const PieceRef& p) { return bool(p); }));
+  std::string line;
+  if (at != parts.end()) {
+    line = "Part " + std::to_string(at - parts.begin() + 1) + " of " + std::to_string(parts.size()) + "  \u00b7  ";
   }
-  if (refs_.partImage) {
-    refs_.partImage->GetNode()->SetActive(true);
-    refs_.partImage->SetSprite(part->Data()->PartImage());
-  }
-  if (refs_.progress) {
-    refs_.progress->SetText(std::to_string(revealed) + " of " + std::to_string(total) + " pieces revealed");
-  }
-  if (refs_.hint) {
-    refs_.hint->SetText(focused_ ? "Your chest is ready: open it to reveal pieces of this part."
-                                 : "Open chests from the storage to reveal the pieces of this part.");
-  }
+  line += std::to_string(_pieces.size() - covered) + " of " + std::to_string(_pieces.size()) + " pieces";
+  refs_.subtitle->SetText(line);
 }
+
+void JigsawPuzzlePanel::Unsubscribe() {
+  if (revealSource_) revealSource_->OnPuzzlePieceRevealedDebug().Remove(revealHandler_);
+  revealSource_ = nullptr;
+}
+
+void JigsawPuzzlePanel::OnDestroy() { Unsubscribe(); }
 
 }  // namespace game

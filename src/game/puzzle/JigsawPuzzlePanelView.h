@@ -1,5 +1,6 @@
-// Builds the puzzle tab: the part's header, its board with the artwork under the progress, and the
-// hint line.
+// Builds the puzzle tab: the picture's name and part line, the framed board (the part picture
+// under the covering pieces), the chest queue strip below it and the layer above both where the
+// reward screen flies its pieces.
 #pragma once
 
 namespace engine {
