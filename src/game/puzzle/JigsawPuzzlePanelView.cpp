@@ -24,13 +24,13 @@ using engine::Vec2;
 
 // Offsets from the panel's centre (the panel is the area between the top bar and the tab bar,
 // 1340 px high).
-constexpr float kTitleY = 626.0f;
-constexpr float kSubtitleY = 574.0f;
-constexpr Vec2 kFrameSize{820.0f, 820.0f};
-constexpr float kFrameY = 128.0f;
-constexpr Vec2 kPictureSize{744.0f, 744.0f};
-constexpr Vec2 kQueueSize{1080.0f, 400.0f};
-constexpr float kQueueY = -470.0f;
+constexpr float kTitleY = 630.0f;
+constexpr float kSubtitleY = 580.0f;
+constexpr Vec2 kFrameSize{800.0f, 800.0f};
+constexpr float kFrameY = 145.0f;
+constexpr Vec2 kPictureSize{726.0f, 726.0f};
+constexpr Vec2 kQueueSize{1000.0f, 420.0f};
+constexpr float kQueueY = -460.0f;
 constexpr double kRevealEffectSeconds = 1.0;
 const char* kFrameSprite = "art/pieces/board_frame.svg";
 const char* kSparkle = "art/storage/sparkle.svg";

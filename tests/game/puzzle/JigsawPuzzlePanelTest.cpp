@@ -128,6 +128,7 @@ TEST_F(JigsawPuzzlePanelTest, ALiftedCoverGoesOnceAndItsPositionStillPointsAtIts
   const OnPuzzlePieceRevealedEventArgs args(6);
   jigsaw->OnPuzzlePieceRevealedDebug().Invoke(jigsaw, args);
   EXPECT_EQ(Covered(*panel), 10);
+  EXPECT_NE(run->Find("RevealEffect"), nullptr);
   EXPECT_TRUE(panel->RevelPieceAnimation(6).IsCompleted());
   jigsaw->OnPuzzlePieceRevealedDebug().Invoke(jigsaw, args);
   run->loop.Advance(50);
@@ -136,9 +137,11 @@ TEST_F(JigsawPuzzlePanelTest, ALiftedCoverGoesOnceAndItsPositionStillPointsAtIts
   EXPECT_EQ(panel->GetPieceTransformPosition(6), cell);
   EXPECT_NE(panel->GetReferences().subtitle->text.find("6 of 16 pieces"), std::string::npos);
 
-  // Positions off the board change nothing.
+  // Positions off the board change nothing; the burst of the lift is gone after a second.
   for (int position : {-1, 16, 99}) panel->RevelPieceAnimation(position);
   EXPECT_EQ(Covered(*panel), 10);
+  run->loop.Advance(1100);
+  EXPECT_EQ(run->Find("RevealEffect"), nullptr);
 }
 
 TEST_F(JigsawPuzzlePanelTest, EveryShowingBuildsANewBoardFromTheCurrentPart) {
