@@ -1,0 +1,207 @@
+#include "game/puzzle/ChestRewards.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleEmitter.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tween/Await.h"
+#include "engine/tween/Factories.h"
+#include "game/config/TransferPiecesToRewardData.h"
+#include "game/core/DataRecords.h"
+#include "game/core/ManagerHandler.h"
+#include "game/puzzle/JigsawPuzzlePanel.h"
+#include "game/save/GameSave.h"
+#include "game/ui/UiSound.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "[ChestRewards] ";
+constexpr int kRevealBurst = 26;
+
+ManagerHandler* Registry() { return ManagerHandler::Instance(); }
+
+// The coins of the built-in transfer document, for a rarity the remote one leaves out.
+int BuiltInCoins(PieceRarity rarity) { return 5 * (static_cast<int>(rarity) + 1); }
+
+}  // namespace
+
+int ChestRewards::CoinsForRarity(PieceRarity rarity) {
+  IRemoteConfigManager* config = Registry() ? Registry()->RemoteConfigManager() : nullptr;
+  const int* coins = config ? config->GetTransferPiecesToRewardData().RarityToGoldTransfer().Find(rarity) : nullptr;
+  if (coins && *coins >= 0) return *coins;
+  engine::Log::Warning(std::string(kTag) + "No coins are set for a surplus piece of " + PieceRarityName(rarity) +
+                       "; it pays the built-in " + std::to_string(BuiltInCoins(rarity)));
+  return BuiltInCoins(rarity);
+}
+
+bool ChestRewards::IsSurplus(const ChestGridPiece& piece) {
+  return piece.gridPiece.gridPosition < 0 || !piece.isOnGrid;
+}
+
+std::string ChestRewards::NextTransactionId() {
+  ++rewardFromChestId;
+  ISaveManager* save = Registry() ? Registry()->SaveManager() : nullptr;
+  const int gameCount = save ? save->CurrentSave().gameCount : 0;
+  return std::to_string(gameCount) + "_" + std::to_string(rewardFromChestId);
+}
+
+int ChestRewards::PaySurplusPieces(const std::vector<ChestGridPiece>& rewardPieces, const std::string& chestId) {
+  Payment payment{chestId, NextTransactionId(), std::vector<int>(rewardPieces.size(), 0)};
+  ICurrencyManager* currency = Registry() ? Registry()->CurrencyManager() : nullptr;
+  int total = 0;
+  for (std::size_t i = 0; i < rewardPieces.size(); ++i) {
+    if (!IsSurplus(rewardPieces[i])) continue;
+    payment.slotCoins[i] = CoinsForRarity(rewardPieces[i].gridPiece.piece.Rarity());
+    total += payment.slotCoins[i];
+  }
+  if (total > 0 && currency) {
+    // Each piece is its own receipt, as the display pays them one by one.
+    for (int coins : payment.slotCoins) {
+      if (coins <= 0) continue;
+      const int start = currency->BasicCurrency();
+      currency->AddCurrencySilent(coins);
+      currency->SendSingleReceiveAnalytics(payment.transactionId, start, chestId);
+    }
+  }
+  paid_.push_back(std::move(payment));
+  return total;
+}
+
+engine::Task<> ChestRewards::ShowRewards(std::vector<ChestGridPiece> rewardPieces, std::string chestId) {
+  OnOpeningChestStart.Invoke();
+  std::vector<ChestGridPiece> rewards = std::move(rewardPieces);
+  if (rewards.size() > view_.pieces.size() || rewards.size() > view_.piecesPlaces.size()) {
+    engine::Log::Error(std::string(kTag) + "A chest gave " + std::to_string(rewards.size()) + " pieces but there are " +
+                       std::to_string(view_.piecesPlaces.size()) + " slots; the others are shown as they land");
+  }
+  GetNode()->SetActive(true);
+  Prepare();
+  co_await FlyOut(rewards);
+  co_await engine::WaitUntil([this] { return !_waitBeforeMoveRewardToGrid; }, DestroyToken());
+  co_await Deliver(rewards, chestId);
+}
+
+void ChestRewards::Prepare() {
+  for (std::size_t i = 0; i < view_.pieces.size(); ++i) {
+    RewardPiece& piece = view_.pieces[i];
+    if (piece.node) piece.node->Transform().localScale = {0.0f, 0.0f};
+    ShowFragment(i, false);
+    if (piece.shine) piece.shine->SetActive(false);
+    if (piece.tailParticle) piece.tailParticle->Stop(true);
+    if (i < view_.piecesPlaces.size() && view_.piecesPlaces[i]) view_.piecesPlaces[i]->SetActive(false);
+  }
+  if (view_.piecesPlacesRoot) view_.piecesPlacesRoot->SetActive(true);
+}
+
+void ChestRewards::LayoutSlots(std::size_t count) {
+  const float middle = (static_cast<float>(count) - 1.0f) * 0.5f;
+  for (std::size_t i = 0; i < count && i < view_.piecesPlaces.size(); ++i) {
+    view_.piecesPlaces[i]->Transform().anchoredPosition = {(static_cast<float>(i) - middle) * view_.slotSpacing, 0.0f};
+  }
+}
+
+void ChestRewards::ShowFragment(std::size_t slot, bool show) {
+  if (slot < view_.pieces.size() && view_.pieces[slot].pictureFragment) view_.pieces[slot].pictureFragment->SetActive(show);
+}
+
+const IPieceData* ChestRewards::FindShape(const std::string& id) const {
+  IDataManager* data = Registry() ? Registry()->DataManager() : nullptr;
+  if (!data) return nullptr;
+  for (const IPieceData* shape : data->AllPiecesData())
+    if (shape && shape->Id() == id) return shape;
+  engine::Log::Warning(std::string(kTag) + "No piece shape " + id + " in the catalogue; the piece flies plain");
+  return nullptr;
+}
+
+engine::Task<> ChestRewards::FlyOut(const std::vector<ChestGridPiece>& rewards) {
+  const std::size_t count = std::min({rewards.size(), view_.pieces.size(), view_.piecesPlaces.size()});
+  for (std::size_t i = 0; i < count; ++i) ShowFragment(i, true);
+  for (std::size_t i = 0; i < count; ++i) view_.piecesPlaces[i]->SetActive(true);
+  LayoutSlots(count);
+  const engine::Vec2 start =
+      view_.startPiecesPosition ? view_.startPiecesPosition->Transform().WorldPosition() : engine::Vec2{};
+  std::vector<engine::Task<>> moves;
+  for (std::size_t i = 0; i < count; ++i) {
+    RewardPiece& piece = view_.pieces[i];
+    piece.node->SetActive(false);
+    piece.node->Transform().SetWorldPosition(start);
+    ShowFragment(i, true);
+    if (piece.init) piece.init(FindShape(rewards[i].gridPiece.piece.Id()), rewards[i].gridPiece.piece.Rarity());
+    piece.node->SetActive(true);
+    moves.push_back(MovePieceToSlot(i));
+  }
+  co_await engine::WhenAll(std::move(moves));
+}
+
+engine::Task<> ChestRewards::MovePieceToSlot(std::size_t slot) {
+  RewardPiece& piece = view_.pieces[slot];
+  engine::Node* node = piece.node;
+  auto sequence = engine::tween::NewSequence();
+  sequence->Append(engine::tween::Move(node, view_.piecesPlaces[slot]->Transform().WorldPosition(), kFlyOutSeconds));
+  sequence->Join(engine::tween::Scale(node, 1.0f, kFlyOutScaleSeconds));
+  sequence->SetTarget(node);
+  co_await engine::AwaitCompletion(sequence, DestroyToken());
+  if (piece.shine) piece.shine->SetActive(true);
+  PlayUiSound(SoundPlacementType::PuzzlePieceSparkles);
+  co_await engine::Delay(kShineMillis, DestroyToken());
+}
+
+engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards, const std::string& chestId) {
+  Payment payment;
+  if (!paid_.empty() && paid_.front().chestId == chestId && paid_.front().slotCoins.size() == rewards.size()) {
+    payment = std::move(paid_.front());
+    paid_.pop_front();
+  } else {
+    payment = {chestId, NextTransactionId(), {}};
+  }
+  const bool prepaid = payment.slotCoins.size() == rewards.size();
+  ICurrencyManager* currency = Registry() ? Registry()->CurrencyManager() : nullptr;
+  const std::size_t count = std::min({rewards.size(), view_.pieces.size(), view_.piecesPlaces.size()});
+  std::vector<engine::Task<>> flights;
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    const ChestGridPiece& reward = rewards[i];
+    if (!IsSurplus(reward)) {
+      if (i < count) flights.push_back(FlyToBoard(i, reward.gridPiece.gridPosition));
+      continue;
+    }
+    const int coins = prepaid ? payment.slotCoins[i] : CoinsForRarity(reward.gridPiece.piece.Rarity());
+    if (!currency || coins <= 0) continue;
+    const engine::Vec2 from = i < count ? view_.piecesPlaces[i]->Transform().WorldPosition() : engine::Vec2{};
+    std::weak_ptr<engine::Node> alive = GetNode()->Weak();
+    auto onBefore = [this, alive, i] {
+      if (alive.expired()) return;
+      ShowFragment(i, false);
+      if (i < view_.pieces.size() && view_.pieces[i].revealParticle) view_.pieces[i].revealParticle->Emit(kRevealBurst);
+    };
+    if (prepaid) {
+      currency->InvokeCurrencyAnimation(from, coins, onBefore, {}, true);
+    } else {
+      const int start = currency->BasicCurrency();
+      currency->AddCurrencyWithAnimation(coins, from, onBefore, {});
+      currency->SendSingleReceiveAnalytics(payment.transactionId, start, chestId);
+    }
+  }
+  co_await engine::WhenAll(std::move(flights));
+}
+
+engine::Task<> ChestRewards::FlyToBoard(std::size_t slot, int boardPosition) {
+  RewardPiece& piece = view_.pieces[slot];
+  if (piece.tailParticle) piece.tailParticle->Play();
+  if (piece.shine) piece.shine->SetActive(false);
+  if (!_jigsawPuzzlePanel) {
+    engine::Log::Warning(std::string(kTag) + "No board to land a piece on; it vanishes in its slot");
+  } else {
+    const engine::Vec2 target = _jigsawPuzzlePanel->GetPieceTransformPosition(boardPosition);
+    auto flight = engine::tween::Move(piece.node, target, kBoardFlightSeconds);
+    flight->SetTarget(piece.node);
+    co_await engine::AwaitCompletion(flight, DestroyToken());
+  }
+  if (piece.revealParticle) piece.revealParticle->Emit(kRevealBurst);
+  ShowFragment(slot, false);
+  if (_jigsawPuzzlePanel) co_await _jigsawPuzzlePanel->RevelPieceAnimation(boardPosition);
+  if (piece.tailParticle) piece.tailParticle->Stop();
+}
+
+}  // namespace game

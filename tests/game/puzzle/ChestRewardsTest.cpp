@@ -1,0 +1,152 @@
+// The reward screen replaying opened chests: the fly-out into the slots, the tutorial hold, the
+// flights onto the board and the coins of pieces that found no position.
+
+#include <cmath>
+
+#include "engine/scene/ParticleEmitter.h"
+#include "game/puzzle/ChestQueueFixture.h"
+
+namespace game::chest_queue {
+namespace {
+
+ChestGridPiece OnBoard(int position, PieceRarity rarity = PieceRarity::RARITY_1) {
+  return {{position, {"jp_1_1_0_0", rarity}}, true, false};
+}
+ChestGridPiece Surplus(PieceRarity rarity) { return {{-1, {"jp_0_0_0_0", rarity}}, false, false}; }
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+class ChestRewardsTest : public ChestQueueTest {
+ protected:
+  void SetUp() override { Start({{7, 6}}); }
+
+  const ChestRewards::RewardPiece& Piece(std::size_t slot) { return Rewards().GetView().pieces[slot]; }
+  engine::Node* Slot(std::size_t slot) { return Rewards().GetView().piecesPlaces[slot]; }
+  engine::Vec2 PieceAt(std::size_t slot) { return Piece(slot).node->Transform().WorldPosition(); }
+  engine::Vec2 SlotAt(std::size_t slot) { return Slot(slot)->Transform().WorldPosition(); }
+  engine::Vec2 StartPoint() { return Rewards().GetView().startPiecesPosition->Transform().WorldPosition(); }
+  bool FragmentShown(std::size_t slot) { return Piece(slot).pictureFragment->ActiveInHierarchy(); }
+  std::size_t ShownSlots() {
+    std::size_t shown = 0;
+    for (engine::Node* slot : Rewards().GetView().piecesPlaces) shown += slot->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+  // The coin receipts sent so far.
+  std::vector<nlohmann::json> Receipts() { return Events("commodity_transaction"); }
+  // The time a display takes until the pieces start for the board: fly-out and shine.
+  static constexpr std::int64_t kToDeliverMs =
+      static_cast<std::int64_t>(ChestRewards::kFlyOutSeconds * 1000) + ChestRewards::kShineMillis + 50;
+};
+
+TEST_F(ChestRewardsTest, ThreePiecesFlyOutTogetherThenTwoLandAndOnePaysItsCoinsFromItsSlot) {
+  const std::vector<ChestGridPiece> reward = {OnBoard(2), Surplus(PieceRarity::RARITY_3), OnBoard(5)};
+  engine::Task<> display = Rewards().ShowRewards(reward, "basic_chest_6");
+  EXPECT_EQ(ShownSlots(), 3u);
+  Advance(500);
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(Piece(slot).node->ActiveSelf());
+    const float total = Distance(StartPoint(), SlotAt(slot));
+    const float left = Distance(PieceAt(slot), SlotAt(slot));
+    EXPECT_GT(left, 1.0f) << "still on the way";
+    EXPECT_LT(left, total) << "left the chest";
+  }
+  EXPECT_FALSE(Piece(3).node->ActiveSelf() && Piece(3).node->Transform().localScale.x > 0.0f);
+  Advance(600);
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    EXPECT_LT(Distance(PieceAt(slot), SlotAt(slot)), 0.5f) << slot;
+    EXPECT_TRUE(Piece(slot).shine->ActiveSelf()) << slot;
+  }
+  EXPECT_TRUE(Board().removed.empty());
+  const int before = Currency().BasicCurrency();
+  Advance(kToDeliverMs - 1100 + static_cast<std::int64_t>(ChestRewards::kBoardFlightSeconds * 1000) + 100);
+  EXPECT_EQ(Board().removed, (std::vector<int>{2, 5}));
+  EXPECT_LT(Distance(PieceAt(0), RecordingBoard::CoverAt(2)), 0.5f);
+  EXPECT_LT(Distance(PieceAt(2), RecordingBoard::CoverAt(5)), 0.5f);
+  EXPECT_FALSE(FragmentShown(0));
+  EXPECT_FALSE(FragmentShown(2));
+  EXPECT_LT(Distance(PieceAt(1), SlotAt(1)), 0.5f) << "the surplus piece stays in its slot";
+  EXPECT_EQ(Currency().BasicCurrency(), before + ChestRewards::CoinsForRarity(PieceRarity::RARITY_3));
+  const auto receipts = Receipts();
+  ASSERT_EQ(receipts.size(), 1u);
+  EXPECT_EQ(receipts[0]["quantity"], ChestRewards::CoinsForRarity(PieceRarity::RARITY_3));
+  EXPECT_EQ(receipts[0]["reference_id"], "basic_chest_6");
+  EXPECT_TRUE(display.IsCompletedSuccessfully());
+  Advance(1500);  // the coins leave the slot
+  EXPECT_FALSE(FragmentShown(1));
+}
+
+TEST_F(ChestRewardsTest, TheFirstTwoChestsCarryTheLaunchCountAndTheirNumberInTheReceipt) {
+  Rewards().ShowRewards({Surplus(PieceRarity::RARITY_1)}, "basic_chest_1").Forget();
+  Advance(3000);
+  Rewards().PaySurplusPieces({Surplus(PieceRarity::RARITY_2), OnBoard(1)}, "basic_chest_2");
+  Rewards().ShowRewards({Surplus(PieceRarity::RARITY_2), OnBoard(1)}, "basic_chest_2").Forget();
+  Advance(3000);
+  const auto receipts = Receipts();
+  ASSERT_EQ(receipts.size(), 2u);
+  // The boot counted this launch on top of the saved count.
+  const std::string launch = std::to_string(Run().Save().gameCount);
+  EXPECT_EQ(Run().Save().gameCount, kGameCount + 1);
+  EXPECT_EQ(receipts[0]["transaction_id"], receipts[0]["commodity_id"].get<std::string>() + launch + "_1");
+  EXPECT_EQ(receipts[1]["transaction_id"], receipts[1]["commodity_id"].get<std::string>() + launch + "_2");
+  EXPECT_EQ(Currency().BasicCurrency(), kStartCoins + ChestRewards::CoinsForRarity(PieceRarity::RARITY_1) +
+                                            ChestRewards::CoinsForRarity(PieceRarity::RARITY_2));
+}
+
+TEST_F(ChestRewardsTest, TheTutorialHoldKeepsThePiecesShiningInTheirSlotsUntilItIsCleared) {
+  Rewards().SetWaitWithGiveRewardAnimation(true);
+  engine::Task<> display = Rewards().ShowRewards({OnBoard(0), OnBoard(4)}, "basic_chest_6");
+  Advance(kToDeliverMs + 5000);
+  EXPECT_FALSE(display.IsCompleted());
+  EXPECT_TRUE(Board().removed.empty());
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    EXPECT_LT(Distance(PieceAt(slot), SlotAt(slot)), 0.5f) << slot;
+    EXPECT_TRUE(Piece(slot).shine->ActiveSelf()) << slot;
+    EXPECT_TRUE(FragmentShown(slot)) << slot;
+  }
+  Rewards().SetWaitWithGiveRewardAnimation(false);
+  Advance(static_cast<std::int64_t>(ChestRewards::kBoardFlightSeconds * 1000) + 100);
+  EXPECT_EQ(Board().removed, (std::vector<int>{0, 4}));
+  EXPECT_TRUE(display.IsCompletedSuccessfully());
+}
+
+struct RowCase {
+  const char* name;
+  std::size_t pieces;
+};
+
+class ChestRewardsRowTest : public ChestRewardsTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ChestRewardsRowTest, TheShownSlotsAreCentredInTheRow) {
+  std::vector<ChestGridPiece> reward;
+  for (std::size_t i = 0; i < GetParam().pieces; ++i) reward.push_back(OnBoard(static_cast<int>(i)));
+  Rewards().ShowRewards(reward, "basic_chest_6").Forget();
+  ASSERT_EQ(ShownSlots(), GetParam().pieces);
+  const float centre = Rewards().GetView().piecesPlacesRoot->Transform().WorldPosition().x;
+  float sum = 0.0f;
+  for (std::size_t slot = 0; slot < GetParam().pieces; ++slot) sum += SlotAt(slot).x;
+  EXPECT_NEAR(sum / static_cast<float>(GetParam().pieces), centre, 0.5f);
+  if (GetParam().pieces > 1) {
+    EXPECT_LT(SlotAt(0).x, SlotAt(1).x);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChestRewardsRowTest,
+                         ::testing::Values(RowCase{"One", 1}, RowCase{"Two", 2}, RowCase{"Three", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheSlotsAgain) {
+  int announced = 0;
+  const int id = ChestRewards::OnOpeningChestStart.Add([&announced] { ++announced; });
+  Rewards().ShowRewards({OnBoard(0), OnBoard(1), OnBoard(2)}, "basic_chest_6").Forget();
+  EXPECT_EQ(announced, 1);
+  Advance(3000);
+  Rewards().ShowRewards({OnBoard(3)}, "basic_chest_1").Forget();
+  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(ShownSlots(), 1u);
+  EXPECT_EQ(Piece(1).node->Transform().localScale.x, 0.0f) << "the unused pieces stay hidden";
+  ChestRewards::OnOpeningChestStart.Remove(id);
+}
+
+}  // namespace
+}  // namespace game::chest_queue
