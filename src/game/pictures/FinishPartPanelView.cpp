@@ -1,8 +1,10 @@
 #include "game/pictures/FinishPartPanelView.h"
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "game/pictures/CongratulationsPopupView.h"
 #include "game/pictures/FinishPartPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ViewParts.h"
@@ -10,22 +12,52 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kShownSize{720.0f, 720.0f};
-constexpr double kMoveSeconds = 0.8;
-constexpr float kDimAlpha = 0.55f;
+// Over the puzzle board's picture (the board sits 208 canvas pixels above the window's centre).
+constexpr engine::Vec2 kInitPlaceSize{744.0f, 744.0f};
+constexpr engine::Vec2 kInitPlaceAt{0.0f, 208.0f};
+constexpr float kFrameBorder = 14.0f;
+constexpr float kShineGrow = 70.0f;
+constexpr float kCheckMarkFraction = 0.22f;
+
+// A child filling `parent`, grown by `grow` on every side.
+engine::Node* AddAround(engine::Node& parent, const char* name, float grow) {
+  engine::Node* node = view::AddStretched(parent, name);
+  node->Transform().sizeDelta = {2.0f * grow, 2.0f * grow};
+  return node;
+}
 
 }  // namespace
 
 FinishPartPanel* BuildFinishPartPanel(engine::Node& parent) {
   engine::Node* root = view::AddStretched(parent, "FinishPartPanel");
   FinishPartPanel::References refs;
-  refs.dim = view::AddStretched(*root, "Dim");
-  auto* dim = refs.dim->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kBackdrop, kDimAlpha));
-  dim->raycastTarget = false;
-  refs.partImage = view::AddSprite(*root, "PartImage", "", kShownSize);
-  refs.shownSize = kShownSize;
-  refs.moveSeconds = kMoveSeconds;
-  auto* panel = root->AddComponent<FinishPartPanel>(refs);
+  refs.canvasGroup = root->AddComponent<engine::CanvasGroup>();
+  refs.canvasGroup->blocksRaycasts = false;
+  refs.initPlace = view::AddNode(*root, "InitPlace", kInitPlaceSize, kInitPlaceAt);
+
+  engine::Node* moving = view::AddNode(*root, "ElementsToMove", kInitPlaceSize, kInitPlaceAt);
+  refs.elementsToMove = moving;
+  engine::Node* shine = AddAround(*moving, "ShineImage", kShineGrow);
+  refs.shineImage = shine->AddComponent<engine::Image>("art/collection/frame_shine.svg");
+  refs.shineImage->raycastTarget = false;
+  engine::Node* frame = AddAround(*moving, "FrameImage", kFrameBorder);
+  refs.frameImage = frame->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kGold));
+  refs.frameImage->cornerRadius = kFrameBorder;
+  refs.frameImage->raycastTarget = false;
+  engine::Node* art = view::AddStretched(*moving, "PartImage");
+  refs.partImage = art->AddComponent<engine::Image>();
+  refs.partImage->raycastTarget = false;
+  // The check mark rides on the frame's top-right corner, sized with it.
+  engine::Node* check = moving->AddChild("CheckMarkImage");
+  check->Transform().SetAnchors({1.0f - kCheckMarkFraction, 1.0f - kCheckMarkFraction}, {1.0f, 1.0f});
+  check->Transform().sizeDelta = {};
+  check->Transform().anchoredPosition = {kFrameBorder, kFrameBorder};
+  refs.checkMarkImage = check->AddComponent<engine::Image>("art/collection/check_mark.svg");
+  refs.checkMarkImage->preserveAspect = true;
+  refs.checkMarkImage->raycastTarget = false;
+
+  refs.congratulationsPopup = [](engine::Node& popupParent) { return BuildCongratulationsPopup(popupParent); };
+  auto* panel = root->AddComponent<FinishPartPanel>(std::move(refs));
   root->SetActive(false);
   return panel;
 }

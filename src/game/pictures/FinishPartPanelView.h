@@ -1,4 +1,5 @@
-// Builds the finished-part overlay: a dimmed backdrop and the part's artwork, both hidden.
+// Builds the finished-part overlay: the place over the puzzle board where the artwork first shows,
+// and the flying frame holding the artwork, its gold frame, the shine and the check mark; hidden.
 #pragma once
 
 namespace engine {

@@ -5,57 +5,109 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/ScrollList.h"
 #include "engine/scene/Text.h"
 #include "game/pictures/PictureCollectionPanel.h"
+#include "game/pictures/PictureCollectionView.h"
+#include "game/pictures/PictureCollectionViewElementView.h"
+#include "game/pictures/PicturePartElementView.h"
+#include "game/pictures/PictureView.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ViewParts.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kCardSize{980.0f, 360.0f};
-constexpr float kFirstCardY = 380.0f;
-constexpr float kCardStep = 390.0f;
-constexpr float kThumbnailSize = 280.0f;
-constexpr float kPartSize = 120.0f;
-constexpr float kPartGap = 14.0f;
+// The grid: three columns under the title, scrolled when there are more than four rows.
+constexpr int kColumns = 3;
+constexpr float kColumnStep = 300.0f;
+constexpr float kRowStep = 278.0f;
+constexpr float kGridTopPadding = 20.0f;
+constexpr float kTitleY = 600.0f;
+constexpr float kSubtitleY = 535.0f;
+constexpr engine::Vec2 kGridSize{1080.0f, 1170.0f};
+constexpr float kGridY = -85.0f;
 
-PictureCollectionPanel::Card MakeCard(engine::Node& list, int index, int partCount) {
-  PictureCollectionPanel::Card card;
-  card.root = view::AddNode(list, "PictureCard", kCardSize, {0.0f, kFirstCardY - kCardStep * static_cast<float>(index)});
-  auto* body = card.root->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kPanel));
-  body->cornerRadius = theme::kPanelRadius;
-  body->raycastTarget = false;
+// The picture view.
+constexpr engine::Vec2 kBackButtonSize{120.0f, 120.0f};
+constexpr engine::Vec2 kBackButtonAt{-440.0f, 590.0f};
+constexpr float kPictureTitleY = 590.0f;
+constexpr float kPictureSide = 900.0f;
+constexpr float kPictureY = -20.0f;
+constexpr float kFrameBorder = 22.0f;
+constexpr float kShineGrow = 90.0f;
+constexpr float kCheckMarkSize = 170.0f;
 
-  const float left = -kCardSize.x / 2.0f;
-  view::AddBox(*card.root, "ThumbnailWell", {kThumbnailSize + 16.0f, kThumbnailSize + 16.0f},
-               {left + 40.0f + kThumbnailSize / 2.0f, 0.0f}, theme::kNightDeep, 24.0f);
-  card.thumbnail = view::AddSprite(*card.root, "Thumbnail", "", {kThumbnailSize, kThumbnailSize},
-                                   {left + 40.0f + kThumbnailSize / 2.0f, 0.0f});
-  const float textX = left + 40.0f + kThumbnailSize + 40.0f;
-  const float textWidth = kCardSize.x - (textX - left) - 40.0f;
-  card.name = view::AddText(*card.root, "Name", "", theme::kHeadingSize, theme::kGold, {textWidth, 70.0f},
-                            {textX + textWidth / 2.0f, 120.0f}, true);
-  card.name->horizontalAlign = engine::HorizontalAlign::Left;
-  card.progress = view::AddText(*card.root, "Progress", "", theme::kCaptionSize, theme::kLavender,
-                                {textWidth, 50.0f}, {textX + textWidth / 2.0f, 60.0f});
-  card.progress->horizontalAlign = engine::HorizontalAlign::Left;
+engine::Node* BuildGrid(engine::Node& collection, PictureCollectionView::References& refs) {
+  engine::Node* viewport = view::AddNode(collection, "ElementsParent", kGridSize, {0.0f, kGridY});
+  viewport->AddComponent<engine::Image>("", engine::Color::Clear())->raycastTarget = true;
+  auto* list = viewport->AddComponent<engine::ScrollList>();
+  engine::Node* content = list->Content();
+  refs.elementsParent = content;
+  refs.elementTemplate = [](engine::Node& parent, int index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    PictureCollectionViewElement* element = BuildPictureCollectionViewElement(parent, {});
+    engine::RectTransform& rect = element->GetNode()->Transform();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.anchoredPosition = {kColumnStep * static_cast<float>(column - 1),
+                             -kGridTopPadding - kCollectionCellSize.y / 2.0f - kRowStep * static_cast<float>(row)};
+    return element;
+  };
+  refs.onCellsMade = [content](int cellCount) {
+    const int rows = (cellCount + kColumns - 1) / kColumns;
+    content->Transform().sizeDelta.y = 2.0f * kGridTopPadding + kRowStep * static_cast<float>(rows);
+  };
+  return viewport;
+}
 
-  for (int p = 0; p < partCount; ++p) {
-    const engine::Vec2 at{textX + kPartSize / 2.0f + static_cast<float>(p) * (kPartSize + kPartGap), -30.0f};
-    engine::Image* slot = view::AddBox(*card.root, "PartElement", {kPartSize, kPartSize}, at, theme::kPanelRaised, 16.0f);
-    view::AddBox(*slot->GetNode(), "Edge", {kPartSize - 8.0f, kPartSize - 8.0f}, {}, theme::kPanelEdge, 14.0f, 0.5f);
-    card.parts.push_back(slot->GetNode());
-    card.partImages.push_back(view::AddSprite(*slot->GetNode(), "PartImage", "", {kPartSize - 12.0f, kPartSize - 12.0f}));
-  }
+PictureCollectionView* BuildCollectionView(engine::Node& root) {
+  engine::Node* node = view::AddStretched(root, "PictureCollectionView");
+  view::AddText(*node, "Title", "Collection", theme::kTitleSize, theme::kGold, {1000.0f, 100.0f}, {0.0f, kTitleY}, true);
+  view::AddText(*node, "Subtitle", "Finish every part of a picture to light up its sign", theme::kCaptionSize,
+                theme::kLavenderDim, {1000.0f, 50.0f}, {0.0f, kSubtitleY});
+  PictureCollectionView::References refs;
+  BuildGrid(*node, refs);
+  return node->AddComponent<PictureCollectionView>(std::move(refs));
+}
 
-  engine::Node* play = view::AddNode(*card.root, "PartPlayButton", {200.0f, 90.0f},
-                                     {kCardSize.x / 2.0f - 140.0f, -135.0f});
-  auto* face = play->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kGold));
-  face->cornerRadius = 45.0f;
-  view::AddText(*play, "Label", "Play", theme::kCaptionSize, theme::kInk, {200.0f, 90.0f}, {}, true);
-  card.playButton = play->AddComponent<engine::Button>();
-  return card;
+struct PictureViewParts {
+  PictureView* view = nullptr;
+  engine::Image* checkMark = nullptr;
+  engine::Image* frameShine = nullptr;
+};
+
+PictureViewParts BuildPictureView(engine::Node& root) {
+  engine::Node* node = view::AddStretched(root, "PictureView");
+  PictureView::References refs;
+
+  engine::Node* back = view::AddNode(*node, "BackButton", kBackButtonSize, kBackButtonAt);
+  auto* backFace = back->AddComponent<engine::Image>("", engine::Color::FromHex(theme::kPanelRaised));
+  backFace->cornerRadius = kBackButtonSize.x / 2.0f;
+  backFace->outlineColor = engine::Color::FromHex(theme::kPanelEdge);
+  backFace->outlineWidth = 4.0f;
+  view::AddSprite(*back, "Arrow", "art/collection/back_arrow.svg", kBackButtonSize * 0.6f);
+  refs.backButton = back->AddComponent<engine::Button>();
+  refs.title = view::AddText(*node, "Title", "", theme::kTitleSize, theme::kGold, {700.0f, 100.0f},
+                             {0.0f, kPictureTitleY}, true);
+
+  PictureViewParts parts;
+  const engine::Vec2 side{kPictureSide, kPictureSide};
+  parts.frameShine = view::AddSprite(*node, "FrameShine", "art/collection/frame_shine.svg",
+                                     side + engine::Vec2{kShineGrow, kShineGrow}, {0.0f, kPictureY});
+  parts.frameShine->preserveAspect = false;
+  engine::Image* frame = view::AddBox(*node, "Frame", side + engine::Vec2{kFrameBorder, kFrameBorder} * 2.0f,
+                                      {0.0f, kPictureY}, theme::kPanel, theme::kPanelRadius);
+  frame->outlineColor = engine::Color::FromHex(theme::kGold);
+  frame->outlineWidth = 5.0f;
+  refs.pictureParent = view::AddNode(*node, "PictureParent", side, {0.0f, kPictureY});
+  refs.partElementTemplate = [](engine::Node& parent) { return BuildPicturePartElement(parent); };
+  parts.checkMark = view::AddSprite(*node, "CheckMark", "art/collection/check_mark.svg", {kCheckMarkSize, kCheckMarkSize},
+                                    {kPictureSide / 2.0f - 10.0f, kPictureY + kPictureSide / 2.0f - 10.0f});
+  parts.frameShine->SetAlpha(0.0f);
+  parts.checkMark->SetAlpha(0.0f);
+  parts.view = node->AddComponent<PictureView>(std::move(refs));
+  return parts;
 }
 
 }  // namespace
@@ -63,13 +115,13 @@ PictureCollectionPanel::Card MakeCard(engine::Node& list, int index, int partCou
 PictureCollectionPanel* BuildPictureCollectionPanel(engine::Node& parent) {
   engine::Node* root = view::AddStretched(parent, "PictureCollectionPanel");
   PictureCollectionPanel::References refs;
-  engine::Node* content = view::AddStretched(*root, "Content");
-  refs.content = content->AddComponent<engine::CanvasGroup>();
-  view::AddText(*content, "Title", "Collection", theme::kTitleSize, theme::kGold, {1000.0f, 100.0f},
-                {0.0f, 610.0f}, true);
-  refs.list = view::AddStretched(*content, "Cards");
-  refs.cardTemplate = MakeCard;
-  return root->AddComponent<PictureCollectionPanel>(std::move(refs));
+  refs.canvasGroup = root->AddComponent<engine::CanvasGroup>();
+  refs.pictureCollectionView = BuildCollectionView(*root);
+  const PictureViewParts picture = BuildPictureView(*root);
+  refs.pictureView = picture.view;
+  refs.checkMark = picture.checkMark;
+  refs.frameShine = picture.frameShine;
+  return root->AddComponent<PictureCollectionPanel>(refs);
 }
 
 }  // namespace game

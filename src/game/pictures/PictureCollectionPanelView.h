@@ -1,5 +1,6 @@
-// Builds the collection tab: the title and one card per picture (thumbnail, name, progress, the
-// part elements and the play button of the current part), cards made as the collection is read.
+// Builds the collection tab: the grid of pictures (a scrolling grid of three columns with the
+// title above it) and the picture view (back button, the picture's name, the framed rectangle
+// its parts are laid out in, and the check mark and frame shine of a finished picture).
 #pragma once
 
 namespace engine {

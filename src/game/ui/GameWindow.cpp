@@ -149,7 +149,7 @@ engine::Task<> GameWindow::PicturePartRevealedAnimation(const IPicturePartData* 
   if (refs_.jigsawPuzzlePanel) co_await refs_.jigsawPuzzlePanel->FadeOut(kPanelFadeSeconds);
   if (collection) collection->PreparePanelForRevealWithAnimation(pictureState);
   SetTabAndBackground(PanelType::Collection);
-  engine::Node* partElement = collection ? collection->GetPartElement(partData) : nullptr;
+  engine::Node* partElement = collection ? collection->GetPicturePartElementObject(partData) : nullptr;
   if (finish) co_await finish->MovePictureToPositionAndScale(partElement);
   if (collection) co_await collection->FadeIn(kPanelFadeSeconds);
   if (finish) finish->HideImagePart();

@@ -80,7 +80,8 @@ TEST_F(GameWindowTest, ATabPressRunsTheComingSoonCloseActionBeforeItsPanelShows)
 
 TEST_F(GameWindowTest, PlayOnACollectionPartOpensThePuzzleTab) {
   ASSERT_TRUE(run->Click("TabButton", 2));
-  ASSERT_TRUE(run->Click("PartPlayButton"));
+  ASSERT_TRUE(run->Click("OpenPictureButton"));
+  ASSERT_TRUE(run->Click("ActionButton"));
   ExpectSelected(0);
 }
 

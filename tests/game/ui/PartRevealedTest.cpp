@@ -1,6 +1,7 @@
 // A finished picture part plays its sequence in the animation queue: the part's artwork shows over
 // the puzzle board, the board fades, the collection tab comes up and the artwork flies onto the
-// part's element, the collection fades in; then the overlay goes. Tabs take no press meanwhile.
+// part's element, the collection fades in, the congratulations popup waits to be closed; then the
+// overlay goes. Tabs take no press meanwhile.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Button.h"
@@ -41,7 +42,7 @@ TEST(PartRevealedTest, TheFinishedPartFliesIntoTheCollectionWhileTheTabsWait) {
   // The artwork shows over the board while the board fades.
   engine::Node* overlay = run.Find("FinishPartPanel");
   ASSERT_NE(overlay, nullptr);
-  engine::Node* artwork = overlay->Find("PartImage");
+  engine::Node* artwork = overlay->Find("ElementsToMove/PartImage");
   ASSERT_NE(artwork, nullptr);
   EXPECT_EQ(artwork->GetComponent<engine::Image>()->sprite, partData->PartImage());
   EXPECT_NE(run.Find("JigsawPuzzlePanel"), nullptr);
@@ -54,14 +55,22 @@ TEST(PartRevealedTest, TheFinishedPartFliesIntoTheCollectionWhileTheTabsWait) {
   EXPECT_EQ(run.Find("JigsawPuzzlePanel"), nullptr);
   EXPECT_TRUE(window->GetReferences().tabs[2].TabButton()->IsActive());
   EXPECT_NE(run.Find("CollectionBackground"), nullptr);
-  engine::Node* element = window->GetReferences().pictureCollectionPanel->GetPartElement(partData);
+  engine::Node* element = window->GetReferences().pictureCollectionPanel->GetPicturePartElementObject(partData);
   ASSERT_NE(element, nullptr);
-  run.loop.Advance(800);
+  run.loop.Advance(2000);
   EXPECT_NEAR(artwork->Transform().WorldCenter().x, element->Transform().WorldCenter().x, 1.0f);
   EXPECT_NEAR(artwork->Transform().WorldCenter().y, element->Transform().WorldCenter().y, 1.0f);
 
-  // Fade-in, the pause before the congratulation, and the overlay is gone; tabs are free again.
-  run.loop.Advance(2000);
+  // Fade-in, the pause before the congratulation; the sequence waits for the popup to be closed,
+  // then the overlay is gone and the tabs are free again.
+  run.loop.Advance(1800);
+  ASSERT_TRUE(window->GetAnimationManager().IsRunning());
+  ASSERT_TRUE(run.Click("CloseButton"));
+  run.loop.Advance(100);
+  EXPECT_EQ(run.Find("CongratulationsPopup"), nullptr);
+  EXPECT_EQ(run.Find("FinishPartPanel"), nullptr);
+  // The coins the popup sends flying are the queue's next animation.
+  run.loop.Advance(700);
   EXPECT_FALSE(window->GetAnimationManager().IsRunning());
   EXPECT_EQ(run.Find("FinishPartPanel"), nullptr);
   EXPECT_NE(run.Find("PictureCollectionPanel"), nullptr);
