@@ -26,11 +26,11 @@ using engine::Vec2;
 // 1340 px high).
 constexpr float kTitleY = 630.0f;
 constexpr float kSubtitleY = 580.0f;
-constexpr Vec2 kFrameSize{800.0f, 800.0f};
-constexpr float kFrameY = 145.0f;
-constexpr Vec2 kPictureSize{726.0f, 726.0f};
+constexpr Vec2 kFrameSize{784.0f, 784.0f};
+constexpr float kFrameY = 152.0f;
+constexpr Vec2 kPictureSize{712.0f, 712.0f};
 constexpr Vec2 kQueueSize{1000.0f, 420.0f};
-constexpr float kQueueY = -460.0f;
+constexpr float kQueueY = -450.0f;
 constexpr double kRevealEffectSeconds = 1.0;
 const char* kFrameSprite = "art/pieces/board_frame.svg";
 const char* kSparkle = "art/storage/sparkle.svg";
