@@ -1,5 +1,7 @@
 #include "game/puzzle/ChestRewards.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -96,9 +98,18 @@ void ChestRewards::Prepare() {
 }
 
 void ChestRewards::LayoutSlots(std::size_t count) {
-  const float middle = (static_cast<float>(count) - 1.0f) * 0.5f;
+  if (count == 0) return;
+  const float slots = static_cast<float>(count);
+  const float slotWidth = view_.piecesPlaces.front()->Transform().sizeDelta.x;
+  const float fit = (view_.rowWidth - 2.0f * view_.rowPadding - slotWidth) / std::max(slots - 1.0f, 1.0f);
+  const float spacing = std::min(view_.slotSpacing, fit);
+  const float middle = (slots - 1.0f) * 0.5f;
   for (std::size_t i = 0; i < count && i < view_.piecesPlaces.size(); ++i) {
-    view_.piecesPlaces[i]->Transform().anchoredPosition = {(static_cast<float>(i) - middle) * view_.slotSpacing, 0.0f};
+    view_.piecesPlaces[i]->Transform().anchoredPosition = {(static_cast<float>(i) - middle) * spacing, 0.0f};
+  }
+  // The row's container hugs the shown slots.
+  if (view_.piecesPlacesRoot) {
+    view_.piecesPlacesRoot->Transform().sizeDelta.x = (slots - 1.0f) * spacing + slotWidth + 2.0f * view_.rowPadding;
   }
 }
 
@@ -184,6 +195,8 @@ engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards,
     }
   }
   co_await engine::WhenAll(std::move(flights));
+  // Every piece is on its way: the row goes (a surplus piece stays until its coins fly).
+  if (view_.piecesPlacesRoot) view_.piecesPlacesRoot->SetActive(false);
 }
 
 engine::Task<> ChestRewards::FlyToBoard(std::size_t slot, int boardPosition) {

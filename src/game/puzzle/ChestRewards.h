@@ -51,7 +51,9 @@ class ChestRewards final : public engine::Component {
     std::vector<engine::Node*> piecesPlaces;  // row order
     std::vector<RewardPiece> pieces;           // one per slot, same index
     engine::Node* startPiecesPosition = nullptr;
-    float slotSpacing = 240.0f;                // centre to centre in the row
+    float slotSpacing = 240.0f;  // centre to centre in the row, narrowed to fit rowWidth
+    float rowWidth = 1000.0f;    // the widest the row (and its tray) may grow
+    float rowPadding = 40.0f;    // between the tray's ends and the outer slots
   };
 
   // Raised when a reward display starts (the tutorial follows it).

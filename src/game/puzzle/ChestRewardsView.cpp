@@ -20,14 +20,18 @@ using engine::Vec2;
 // Five slots fit the largest chest a remote document may describe; a chest of three uses the
 // middle of the row.
 constexpr int kSlotCount = 5;
-constexpr float kSlotSize = 196.0f;
-constexpr float kSlotSpacing = 212.0f;
-constexpr float kPieceSize = 200.0f;
-constexpr float kShineSize = 300.0f;
+constexpr float kSlotSize = 210.0f;
+constexpr float kSlotSpacing = 260.0f;
+constexpr float kRowWidth = 1000.0f;
+constexpr float kTrayPadding = 40.0f;
+constexpr float kTrayHeight = 290.0f;
+// The piece art fills about 70 % of its square; the nipples reach beyond the slot.
+constexpr float kPieceSize = 270.0f;
+constexpr float kShineSize = 330.0f;
 constexpr float kRowY = 40.0f;
 
 const char* kSparkle = "art/storage/sparkle.svg";
-const char* kShineSprite = "art/storage/highlight_rarity_5.svg";
+const char* kShineSprite = "art/chest_queue/reward_shine.svg";
 const std::array<const char*, kPieceRarityCount> kBodySprites = {
     "art/pieces/rarity_1.svg", "art/pieces/rarity_2.svg", "art/pieces/rarity_3.svg", "art/pieces/rarity_4.svg",
     "art/pieces/rarity_5.svg"};
@@ -41,10 +45,9 @@ constexpr std::array<const char*, 4> kSideNames = {"SideLeft", "SideUp", "SideRi
 engine::Node* BuildSlot(engine::Node& row, int index) {
   engine::Node* slot = view::AddNode(row, "PiecesPlace", {kSlotSize, kSlotSize},
                                      {(static_cast<float>(index) - (kSlotCount - 1) * 0.5f) * kSlotSpacing, 0.0f});
-  engine::Image* well = view::AddBox(*slot, "Well", {kSlotSize, kSlotSize}, {}, theme::kNightDeep, theme::kPanelRadius, 0.78f);
-  well->outlineColor = engine::Color::FromHex(theme::kGold);
-  well->outlineColor.a = 0.55f;
-  well->outlineWidth = 4.0f;
+  engine::Image* well = view::AddBox(*slot, "Well", {kSlotSize, kSlotSize}, {}, theme::kPanelRaised, theme::kPanelRadius);
+  well->outlineColor = engine::Color::FromHex(theme::kPanelEdge);
+  well->outlineWidth = 3.0f;
   slot->SetActive(false);
   return slot;
 }
@@ -108,11 +111,19 @@ ChestRewards::RewardPiece MakeRewardPiece(engine::Node& parent) {
 ChestRewards* BuildChestRewards(engine::Node& parent, engine::Node* startPiecesPosition) {
   engine::Node* node = view::AddStretched(parent, "ChestRewards");
   ChestRewards::View view;
-  view.piecesPlacesRoot = view::AddNode(*node, "PiecesPlaces", {kSlotSpacing * kSlotCount, kSlotSize}, {0.0f, kRowY});
+  view.piecesPlacesRoot = view::AddNode(*node, "PiecesPlaces", {kRowWidth, kTrayHeight}, {0.0f, kRowY});
+  engine::Image* tray = view::AddBox(*view.piecesPlacesRoot, "Tray", {kRowWidth, kTrayHeight}, {}, theme::kNightDeep,
+                                     theme::kPanelRadius, 0.9f);
+  tray->outlineColor = engine::Color::FromHex(theme::kGold, 0.6f);
+  tray->outlineWidth = 3.0f;
+  tray->GetNode()->Transform().Stretch();
+  view.piecesPlacesRoot->SetActive(false);
   for (int i = 0; i < kSlotCount; ++i) view.piecesPlaces.push_back(BuildSlot(*view.piecesPlacesRoot, i));
   for (int i = 0; i < kSlotCount; ++i) view.pieces.push_back(MakeRewardPiece(*node));
   view.startPiecesPosition = startPiecesPosition;
   view.slotSpacing = kSlotSpacing;
+  view.rowWidth = kRowWidth;
+  view.rowPadding = kTrayPadding;
   return node->AddComponent<ChestRewards>(std::move(view));
 }
 
