@@ -9,10 +9,13 @@ namespace game {
 namespace {
 
 constexpr float kSameCentre = 0.5f;  // design units: centres closer than this share a column or row
+// A grid given as cells is mostly filled by its parts; a designed size is far larger than that.
+constexpr float kMaxCellsPerPart = 4.0f;
 
 bool IsCellForm(const IPictureData& picture) {
   const engine::Vec2 size = picture.GridSize();
   if (size.x < 1.0f || size.y < 1.0f) return false;
+  if (size.x * size.y > kMaxCellsPerPart * static_cast<float>(picture.Parts().size())) return false;
   for (const IPicturePartData* part : picture.Parts()) {
     const engine::Vec2 at = part ? part->Position() : engine::Vec2{};
     const bool whole = std::floor(at.x) == at.x && std::floor(at.y) == at.y;

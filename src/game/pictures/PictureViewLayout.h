@@ -4,7 +4,9 @@
 // of columns and rows and each part's Position its column and row (row 0 at the top). In the
 // layout form GridSize is the picture's designed size and each Position the part's centre relative
 // to the picture's centre (y up), as the shipped catalogue has it; the columns and rows are then
-// the distinct x and y centres, left to right and top to bottom. Both give the same grid.
+// the distinct x and y centres, left to right and top to bottom. Both give the same grid. The
+// cell form is taken when every position is a whole cell inside GridSize and the grid has at most
+// four cells per part; anything else reads as the layout form.
 #pragma once
 
 #include <vector>

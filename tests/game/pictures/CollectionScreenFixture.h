@@ -1,0 +1,81 @@
+// The whole game booted headless over a returning player's save whose collection a test chooses
+// (the shipped three pictures of four parts each), opened on the collection tab's grid.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "game/pictures/PictureCollectionPanel.h"
+#include "game/pictures/PictureCollectionView.h"
+#include "game/pictures/PictureView.h"
+#include "game/save/SaveManager.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/ShellFixture.h"
+
+namespace game::testing {
+
+inline PicturePartSave Locked() { return {}; }
+inline PicturePartSave Playing(std::vector<int> revealed) { return {true, false, std::move(revealed)}; }
+inline PicturePartSave Revealed() { return {true, true, {}}; }
+inline std::vector<PicturePartSave> AllRevealed() { return {Revealed(), Revealed(), Revealed(), Revealed()}; }
+inline std::vector<PicturePartSave> AllLocked() { return {Locked(), Locked(), Locked(), Locked()}; }
+
+// Positions 0 .. count-1.
+inline std::vector<int> FirstPositions(int count) {
+  std::vector<int> positions;
+  for (int i = 0; i < count; ++i) positions.push_back(i);
+  return positions;
+}
+
+// Consent given, tutorial done, every cell open and empty, and the pictures as given (by id).
+inline void WriteCollectionSave(const std::filesystem::path& dataFolder,
+                                const std::vector<std::pair<std::string, std::vector<PicturePartSave>>>& pictures) {
+  SaveManager save(dataFolder);
+  save.Init(nullptr);
+  save.Load({}).Result();
+  save.SetManagersToSave({});
+  GameSave& record = save.CurrentSave();
+  record.isPrivacyPolicyAccepted = true;
+  record.isBaseTutorialCompleted = true;
+  record.gameCount = 3;
+  record.basicCurrency = 100;
+  record.storageCellStates.assign(25, {});
+  for (auto& cell : record.storageCellStates) cell.lockLevel = StorageGridCellLockLevel::unlocked;
+  record.storageItemStates.clear();
+  record.pictureStates.clear();
+  for (const auto& [id, parts] : pictures) record.pictureStates.push_back({id, parts});
+  save.Save();
+}
+
+struct CollectionScreen {
+  explicit CollectionScreen(const std::vector<std::pair<std::string, std::vector<PicturePartSave>>>& pictures) {
+    WriteCollectionSave(data.Path(), pictures);
+    run = std::make_unique<ShellRun>(data.Path());
+    entered = run->EnterGame();
+    if (entered) OpenTab();
+  }
+
+  // Presses the collection tab (which also closes a coming-soon popup in the way).
+  bool OpenTab() {
+    const bool clicked = run->Click("TabButton", 2);
+    run->loop.Advance(100);
+    return clicked;
+  }
+  PictureCollectionPanel& Panel() const { return *GameWindow::Instance()->GetReferences().pictureCollectionPanel; }
+  PictureCollectionView& Grid() const { return *Panel().GetReferences().pictureCollectionView; }
+  PictureView& Picture() const { return *Panel().GetReferences().pictureView; }
+  PictureCollectionViewElement& Element(int index) const { return *Grid().Elements()[static_cast<std::size_t>(index)]; }
+  // Whether `path` below `root` is on screen.
+  static bool Shows(const engine::Node& root, std::string_view path) {
+    const engine::Node* node = root.Find(path);
+    return node && node->ActiveInHierarchy();
+  }
+
+  testing_support::TempDir data;
+  std::unique_ptr<ShellRun> run;
+  bool entered = false;
+};
+
+}  // namespace game::testing
