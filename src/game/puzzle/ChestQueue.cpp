@@ -104,7 +104,12 @@ void ChestQueue::Load() {
       if (index >= 0 && index < static_cast<int>(chests_.size())) OnSelectedItemClicked(chests_[index]);
     });
   }
-  if (view_.chestRewards) view_.chestRewards->GetNode()->SetActive(false);
+  if (view_.chestRewards) {
+    ManagerHandler* registry = ManagerHandler::Instance();
+    IDataManager* data = registry ? registry->DataManager() : nullptr;
+    view_.chestRewards->CreatePieces(data ? data->GetPieceTemplate() : nullptr);
+    view_.chestRewards->GetNode()->SetActive(false);
+  }
 }
 
 bool ChestQueue::CanShowChestQueue() {

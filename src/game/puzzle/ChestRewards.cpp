@@ -4,7 +4,6 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/ParticleEmitter.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/Await.h"
 #include "engine/tween/Factories.h"
@@ -12,15 +11,14 @@
 #include "game/core/DataRecords.h"
 #include "game/core/ManagerHandler.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
+#include "game/puzzle/Piece.h"
 #include "game/save/GameSave.h"
-#include "game/ui/UiSound.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kTag = "[ChestRewards] ";
-constexpr int kRevealBurst = 26;
 
 ManagerHandler* Registry() { return ManagerHandler::Instance(); }
 
@@ -36,6 +34,20 @@ int ChestRewards::CoinsForRarity(PieceRarity rarity) {
   engine::Log::Warning(std::string(kTag) + "No coins are set for a surplus piece of " + PieceRarityName(rarity) +
                        "; it pays the built-in " + std::to_string(BuiltInCoins(rarity)));
   return BuiltInCoins(rarity);
+}
+
+void ChestRewards::CreatePieces(const PieceTemplate* pieceTemplate) {
+  if (!_pieces.empty()) return;
+  if (!pieceTemplate || !view_.pieceTemplate) {
+    engine::Log::Error(std::string(kTag) + "No piece template: opened chests show no flying pieces");
+    return;
+  }
+  for (std::size_t i = 0; i < view_.piecesPlaces.size(); ++i) {
+    Piece* piece = view_.pieceTemplate(*GetNode(), *pieceTemplate);
+    if (!piece) break;
+    piece->GetNode()->Transform().localScale = {0.0f, 0.0f};
+    _pieces.push_back(piece);
+  }
 }
 
 bool ChestRewards::IsSurplus(const ChestGridPiece& piece) {
@@ -74,7 +86,7 @@ int ChestRewards::PaySurplusPieces(const std::vector<ChestGridPiece>& rewardPiec
 engine::Task<> ChestRewards::ShowRewards(std::vector<ChestGridPiece> rewardPieces, std::string chestId) {
   OnOpeningChestStart.Invoke();
   std::vector<ChestGridPiece> rewards = std::move(rewardPieces);
-  if (rewards.size() > view_.pieces.size() || rewards.size() > view_.piecesPlaces.size()) {
+  if (rewards.size() > _pieces.size() || rewards.size() > view_.piecesPlaces.size()) {
     engine::Log::Error(std::string(kTag) + "A chest gave " + std::to_string(rewards.size()) + " pieces but there are " +
                        std::to_string(view_.piecesPlaces.size()) + " slots; the others are shown as they land");
   }
@@ -86,13 +98,15 @@ engine::Task<> ChestRewards::ShowRewards(std::vector<ChestGridPiece> rewardPiece
 }
 
 void ChestRewards::Prepare() {
-  for (std::size_t i = 0; i < view_.pieces.size(); ++i) {
-    RewardPiece& piece = view_.pieces[i];
-    if (piece.node) piece.node->Transform().localScale = {0.0f, 0.0f};
-    ShowFragment(i, false);
-    if (piece.shine) piece.shine->SetActive(false);
-    if (piece.tailParticle) piece.tailParticle->Stop(true);
-    if (i < view_.piecesPlaces.size() && view_.piecesPlaces[i]) view_.piecesPlaces[i]->SetActive(false);
+  for (std::size_t i = 0; i < view_.piecesPlaces.size(); ++i) {
+    if (i < _pieces.size()) {
+      Piece* piece = _pieces[i];
+      piece->GetNode()->Transform().localScale = {0.0f, 0.0f};
+      piece->TurnPuzzleImage(false);
+      piece->TurnShineUnderPuzzle(false);
+      piece->TurnTailParticles(false);
+    }
+    if (view_.piecesPlaces[i]) view_.piecesPlaces[i]->SetActive(false);
   }
   if (view_.piecesPlacesRoot) view_.piecesPlacesRoot->SetActive(true);
 }
@@ -113,8 +127,14 @@ void ChestRewards::LayoutSlots(std::size_t count) {
   }
 }
 
-void ChestRewards::ShowFragment(std::size_t slot, bool show) {
-  if (slot < view_.pieces.size() && view_.pieces[slot].pictureFragment) view_.pieces[slot].pictureFragment->SetActive(show);
+void ChestRewards::Vanish(std::size_t slot) {
+  if (slot >= _pieces.size()) return;
+  Piece* piece = _pieces[slot];
+  piece->TurnRevealParticles(true);
+  piece->TurnPuzzleImage(false);
+  piece->TurnShineUnderPuzzle(false);
+  engine::Node* node = piece->GetNode();
+  engine::tween::Scale(node, 0.0f, kVanishSeconds)->SetEase(engine::Ease::InBack)->SetTarget(node);
 }
 
 const IPieceData* ChestRewards::FindShape(const std::string& id) const {
@@ -127,35 +147,36 @@ const IPieceData* ChestRewards::FindShape(const std::string& id) const {
 }
 
 engine::Task<> ChestRewards::FlyOut(const std::vector<ChestGridPiece>& rewards) {
-  const std::size_t count = std::min({rewards.size(), view_.pieces.size(), view_.piecesPlaces.size()});
-  for (std::size_t i = 0; i < count; ++i) ShowFragment(i, true);
+  const std::size_t count = std::min({rewards.size(), _pieces.size(), view_.piecesPlaces.size()});
+  for (std::size_t i = 0; i < count; ++i) _pieces[i]->TurnPuzzleImage(true);
   for (std::size_t i = 0; i < count; ++i) view_.piecesPlaces[i]->SetActive(true);
   LayoutSlots(count);
   const engine::Vec2 start =
       view_.startPiecesPosition ? view_.startPiecesPosition->Transform().WorldPosition() : engine::Vec2{};
   std::vector<engine::Task<>> moves;
   for (std::size_t i = 0; i < count; ++i) {
-    RewardPiece& piece = view_.pieces[i];
-    piece.node->SetActive(false);
-    piece.node->Transform().SetWorldPosition(start);
-    ShowFragment(i, true);
-    if (piece.init) piece.init(FindShape(rewards[i].gridPiece.piece.Id()), rewards[i].gridPiece.piece.Rarity());
-    piece.node->SetActive(true);
+    Piece* piece = _pieces[i];
+    piece->GetNode()->SetActive(false);
+    piece->GetNode()->Transform().SetWorldPosition(start);
+    piece->TurnPuzzleImage(true);
+    if (const IPieceData* shape = FindShape(rewards[i].gridPiece.piece.Id())) {
+      piece->Init(*shape, rewards[i].gridPiece.piece.Rarity());
+    }
+    piece->GetNode()->SetActive(true);
     moves.push_back(MovePieceToSlot(i));
   }
   co_await engine::WhenAll(std::move(moves));
 }
 
 engine::Task<> ChestRewards::MovePieceToSlot(std::size_t slot) {
-  RewardPiece& piece = view_.pieces[slot];
-  engine::Node* node = piece.node;
+  Piece* piece = _pieces[slot];
+  engine::Node* node = piece->GetNode();
   auto sequence = engine::tween::NewSequence();
   sequence->Append(engine::tween::Move(node, view_.piecesPlaces[slot]->Transform().WorldPosition(), kFlyOutSeconds));
   sequence->Join(engine::tween::Scale(node, 1.0f, kFlyOutScaleSeconds));
   sequence->SetTarget(node);
   co_await engine::AwaitCompletion(sequence, DestroyToken());
-  if (piece.shine) piece.shine->SetActive(true);
-  PlayUiSound(SoundPlacementType::PuzzlePieceSparkles);
+  piece->TurnShineUnderPuzzle(true);
   co_await engine::Delay(kShineMillis, DestroyToken());
 }
 
@@ -169,7 +190,7 @@ engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards,
   }
   const bool prepaid = payment.slotCoins.size() == rewards.size();
   ICurrencyManager* currency = Registry() ? Registry()->CurrencyManager() : nullptr;
-  const std::size_t count = std::min({rewards.size(), view_.pieces.size(), view_.piecesPlaces.size()});
+  const std::size_t count = std::min({rewards.size(), _pieces.size(), view_.piecesPlaces.size()});
   std::vector<engine::Task<>> flights;
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const ChestGridPiece& reward = rewards[i];
@@ -182,9 +203,7 @@ engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards,
     const engine::Vec2 from = i < count ? view_.piecesPlaces[i]->Transform().WorldPosition() : engine::Vec2{};
     std::weak_ptr<engine::Node> alive = GetNode()->Weak();
     auto onBefore = [this, alive, i] {
-      if (alive.expired()) return;
-      ShowFragment(i, false);
-      if (i < view_.pieces.size() && view_.pieces[i].revealParticle) view_.pieces[i].revealParticle->Emit(kRevealBurst);
+      if (!alive.expired()) Vanish(i);
     };
     if (prepaid) {
       currency->InvokeCurrencyAnimation(from, coins, onBefore, {}, true);
@@ -200,21 +219,21 @@ engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards,
 }
 
 engine::Task<> ChestRewards::FlyToBoard(std::size_t slot, int boardPosition) {
-  RewardPiece& piece = view_.pieces[slot];
-  if (piece.tailParticle) piece.tailParticle->Play();
-  if (piece.shine) piece.shine->SetActive(false);
+  Piece* piece = _pieces[slot];
+  piece->TurnTailParticles(true);
+  piece->TurnShineUnderPuzzle(false);
   if (!_jigsawPuzzlePanel) {
     engine::Log::Warning(std::string(kTag) + "No board to land a piece on; it vanishes in its slot");
   } else {
+    engine::Node* node = piece->GetNode();
     const engine::Vec2 target = _jigsawPuzzlePanel->GetPieceTransformPosition(boardPosition);
-    auto flight = engine::tween::Move(piece.node, target, kBoardFlightSeconds);
-    flight->SetTarget(piece.node);
+    auto flight = engine::tween::Move(node, target, kBoardFlightSeconds);
+    flight->SetTarget(node);
     co_await engine::AwaitCompletion(flight, DestroyToken());
   }
-  if (piece.revealParticle) piece.revealParticle->Emit(kRevealBurst);
-  ShowFragment(slot, false);
+  Vanish(slot);
   if (_jigsawPuzzlePanel) co_await _jigsawPuzzlePanel->RevelPieceAnimation(boardPosition);
-  if (piece.tailParticle) piece.tailParticle->Stop();
+  piece->TurnTailParticles(false);
 }
 
 }  // namespace game

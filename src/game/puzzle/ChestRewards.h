@@ -21,13 +21,14 @@
 
 namespace engine {
 class Node;
-class ParticleEmitter;
 }  // namespace engine
 
 namespace game {
 
 class IPieceData;
 class JigsawPuzzlePanel;
+class Piece;
+class PieceTemplate;
 
 class ChestRewards final : public engine::Component {
  public:
@@ -35,21 +36,15 @@ class ChestRewards final : public engine::Component {
   static constexpr double kFlyOutScaleSeconds = 0.4;
   static constexpr std::int64_t kShineMillis = 800;
   static constexpr double kBoardFlightSeconds = 0.5;
-
-  // One flying piece of a slot (scene content). `init` dresses it as a shape of a rarity.
-  struct RewardPiece {
-    engine::Node* node = nullptr;
-    engine::Node* pictureFragment = nullptr;
-    engine::Node* shine = nullptr;
-    engine::ParticleEmitter* tailParticle = nullptr;
-    engine::ParticleEmitter* revealParticle = nullptr;
-    std::function<void(const IPieceData* shape, PieceRarity rarity)> init;
-  };
+  // A landed (or cashed) piece shrinks away while its burst plays.
+  static constexpr double kVanishSeconds = 0.15;
 
   struct View {
     engine::Node* piecesPlacesRoot = nullptr;
     std::vector<engine::Node*> piecesPlaces;  // row order
-    std::vector<RewardPiece> pieces;           // one per slot, same index
+    // Makes one flying piece from the catalogue's piece template (the pieces are made once, by
+    // CreatePieces, one per slot).
+    std::function<Piece*(engine::Node& parent, const PieceTemplate& pieceTemplate)> pieceTemplate;
     engine::Node* startPiecesPosition = nullptr;
     float slotSpacing = 240.0f;  // centre to centre in the row, narrowed to fit rowWidth
     float rowWidth = 1000.0f;    // the widest the row (and its tray) may grow
@@ -61,6 +56,8 @@ class ChestRewards final : public engine::Component {
 
   explicit ChestRewards(View view) : view_(std::move(view)) {}
 
+  // Makes the flying pieces, one per slot, the first time (later calls keep them).
+  void CreatePieces(const PieceTemplate* pieceTemplate);
   void SetJigsawPuzzlePanel(JigsawPuzzlePanel* jigsawPuzzlePanel) { _jigsawPuzzlePanel = jigsawPuzzlePanel; }
   // Holds the pieces in their slots (shining) before they move on, while set.
   void SetWaitWithGiveRewardAnimation(bool shouldWait) { _waitBeforeMoveRewardToGrid = shouldWait; }
@@ -73,6 +70,8 @@ class ChestRewards final : public engine::Component {
   engine::Task<> ShowRewards(std::vector<ChestGridPiece> rewardPieces, std::string chestId);
 
   const View& GetView() const { return view_; }
+  // The flying pieces by slot (empty before CreatePieces).
+  const std::vector<Piece*>& Pieces() const { return _pieces; }
   int RewardFromChestId() const { return rewardFromChestId; }
   // A surplus piece's coins by rarity, from the remote configuration.
   static int CoinsForRarity(PieceRarity rarity);
@@ -93,9 +92,10 @@ class ChestRewards final : public engine::Component {
   engine::Task<> Deliver(const std::vector<ChestGridPiece>& rewards, const std::string& chestId);
   engine::Task<> FlyToBoard(std::size_t slot, int boardPosition);
   const IPieceData* FindShape(const std::string& id) const;
-  void ShowFragment(std::size_t slot, bool show);
+  void Vanish(std::size_t slot);
 
   View view_;
+  std::vector<Piece*> _pieces;
   JigsawPuzzlePanel* _jigsawPuzzlePanel = nullptr;
   bool _waitBeforeMoveRewardToGrid = false;
   int rewardFromChestId = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/scene/ParticleEmitter.h"
+#include "game/economy/CurrencyEventArgs.h"
+#include "game/puzzle/Piece.h"
 #include "game/puzzle/ChestQueueFixture.h"
 
 namespace game::chest_queue {
@@ -20,12 +22,15 @@ class ChestRewardsTest : public ChestQueueTest {
  protected:
   void SetUp() override { Start({{7, 6}}); }
 
-  const ChestRewards::RewardPiece& Piece(std::size_t slot) { return Rewards().GetView().pieces[slot]; }
+  game::Piece& PieceOf(std::size_t slot) { return *Rewards().Pieces().at(slot); }
+  engine::Node* PieceNode(std::size_t slot) { return PieceOf(slot).GetNode(); }
   engine::Node* Slot(std::size_t slot) { return Rewards().GetView().piecesPlaces[slot]; }
-  engine::Vec2 PieceAt(std::size_t slot) { return Piece(slot).node->Transform().WorldPosition(); }
+  engine::Vec2 PieceAt(std::size_t slot) { return PieceNode(slot)->Transform().WorldPosition(); }
   engine::Vec2 SlotAt(std::size_t slot) { return Slot(slot)->Transform().WorldPosition(); }
   engine::Vec2 StartPoint() { return Rewards().GetView().startPiecesPosition->Transform().WorldPosition(); }
-  bool FragmentShown(std::size_t slot) { return Piece(slot).pictureFragment->ActiveInHierarchy(); }
+  bool FragmentShown(std::size_t slot) { return PieceOf(slot).GetReferences().puzzleImage->ActiveInHierarchy(); }
+  bool Shining(std::size_t slot) { return PieceOf(slot).GetReferences().shineUnderPuzzle->IsPlaying(); }
+  float ScaleOf(std::size_t slot) { return PieceNode(slot)->Transform().localScale.x; }
   std::size_t ShownSlots() {
     std::size_t shown = 0;
     for (engine::Node* slot : Rewards().GetView().piecesPlaces) shown += slot->ActiveSelf() ? 1 : 0;
@@ -40,22 +45,25 @@ class ChestRewardsTest : public ChestQueueTest {
 
 TEST_F(ChestRewardsTest, ThreePiecesFlyOutTogetherThenTwoLandAndOnePaysItsCoinsFromItsSlot) {
   const std::vector<ChestGridPiece> reward = {OnBoard(2), Surplus(PieceRarity::RARITY_3), OnBoard(5)};
+  std::vector<engine::Vec2> coinStarts;
+  const int coinsId = Currency().OnMoveCurrencyAnimation().AddTyped<OnMoveCurrencyAnimationEventArgs>(
+      [&coinStarts](const void*, const OnMoveCurrencyAnimationEventArgs& args) { coinStarts.push_back(args.StartAnimPosition); });
   engine::Task<> display = Rewards().ShowRewards(reward, "basic_chest_6");
   EXPECT_EQ(ShownSlots(), 3u);
   Advance(500);
   for (std::size_t slot = 0; slot < 3; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_TRUE(Piece(slot).node->ActiveSelf());
+    EXPECT_TRUE(PieceNode(slot)->ActiveSelf());
     const float total = Distance(StartPoint(), SlotAt(slot));
     const float left = Distance(PieceAt(slot), SlotAt(slot));
     EXPECT_GT(left, 1.0f) << "still on the way";
     EXPECT_LT(left, total) << "left the chest";
   }
-  EXPECT_FALSE(Piece(3).node->ActiveSelf() && Piece(3).node->Transform().localScale.x > 0.0f);
+  EXPECT_EQ(ScaleOf(3), 0.0f) << "an unused piece stays hidden";
   Advance(600);
   for (std::size_t slot = 0; slot < 3; ++slot) {
     EXPECT_LT(Distance(PieceAt(slot), SlotAt(slot)), 0.5f) << slot;
-    EXPECT_TRUE(Piece(slot).shine->ActiveSelf()) << slot;
+    EXPECT_TRUE(Shining(slot)) << slot;
   }
   EXPECT_TRUE(Board().removed.empty());
   const int before = Currency().BasicCurrency();
@@ -65,7 +73,11 @@ TEST_F(ChestRewardsTest, ThreePiecesFlyOutTogetherThenTwoLandAndOnePaysItsCoinsF
   EXPECT_LT(Distance(PieceAt(2), RecordingBoard::CoverAt(5)), 0.5f);
   EXPECT_FALSE(FragmentShown(0));
   EXPECT_FALSE(FragmentShown(2));
+  EXPECT_LT(ScaleOf(0), 0.1f) << "a landed piece is gone from view";
   EXPECT_LT(Distance(PieceAt(1), SlotAt(1)), 0.5f) << "the surplus piece stays in its slot";
+  ASSERT_EQ(coinStarts.size(), 1u);
+  EXPECT_LT(Distance(coinStarts[0], SlotAt(1)), 0.5f) << "its coins fly from there";
+  Currency().OnMoveCurrencyAnimation().Remove(coinsId);
   EXPECT_EQ(Currency().BasicCurrency(), before + ChestRewards::CoinsForRarity(PieceRarity::RARITY_3));
   const auto receipts = Receipts();
   ASSERT_EQ(receipts.size(), 1u);
@@ -74,6 +86,7 @@ TEST_F(ChestRewardsTest, ThreePiecesFlyOutTogetherThenTwoLandAndOnePaysItsCoinsF
   EXPECT_TRUE(display.IsCompletedSuccessfully());
   Advance(1500);  // the coins leave the slot
   EXPECT_FALSE(FragmentShown(1));
+  EXPECT_LT(ScaleOf(1), 0.1f);
 }
 
 TEST_F(ChestRewardsTest, TheFirstTwoChestsCarryTheLaunchCountAndTheirNumberInTheReceipt) {
@@ -101,7 +114,7 @@ TEST_F(ChestRewardsTest, TheTutorialHoldKeepsThePiecesShiningInTheirSlotsUntilIt
   EXPECT_TRUE(Board().removed.empty());
   for (std::size_t slot = 0; slot < 2; ++slot) {
     EXPECT_LT(Distance(PieceAt(slot), SlotAt(slot)), 0.5f) << slot;
-    EXPECT_TRUE(Piece(slot).shine->ActiveSelf()) << slot;
+    EXPECT_TRUE(Shining(slot)) << slot;
     EXPECT_TRUE(FragmentShown(slot)) << slot;
   }
   Rewards().SetWaitWithGiveRewardAnimation(false);
@@ -144,7 +157,7 @@ TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheS
   Rewards().ShowRewards({OnBoard(3)}, "basic_chest_1").Forget();
   EXPECT_EQ(announced, 2);
   EXPECT_EQ(ShownSlots(), 1u);
-  EXPECT_EQ(Piece(1).node->Transform().localScale.x, 0.0f) << "the unused pieces stay hidden";
+  EXPECT_EQ(ScaleOf(1), 0.0f) << "the unused pieces stay hidden";
   ChestRewards::OnOpeningChestStart.Remove(id);
 }
 
