@@ -92,8 +92,6 @@ TEST_F(JigsawPuzzlePanelTest, FiveOfSixteenRevealedShowsElevenCoversOverThePartP
   ASSERT_NE(part, nullptr);
   ASSERT_EQ(part->Data()->GridData()->GridEdgeSize(), 4);
 
-  engine::Node* image = run->Find("Image", 0);
-  ASSERT_NE(image, nullptr);
   const engine::Image* picture = panel->GetReferences().image;
   EXPECT_TRUE(picture->GetNode()->ActiveInHierarchy());
   EXPECT_EQ(picture->sprite, part->Data()->PartImage());
