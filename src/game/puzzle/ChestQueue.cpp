@@ -236,14 +236,9 @@ void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {
   const std::string chestName = level->Name();
   const int chestLevel = level->Level();
 
-  const std::vector<ChestGridPiece> rewards = itemManager_->OpenChest(clickedChest);
-  if (rewards.empty()) {
-    engine::Log::Warning(std::string(kTag) + "The chest " + chestId + " gave no pieces; it stays in the queue");
-    CanShowChestQueue();
-    return;
-  }
-  if (view_.chestRewards) view_.chestRewards->PaySurplusPieces(rewards, chestId);
-
+  // The chest's animations are queued before the opening, so that the queue is already working
+  // on them when a part celebration that the opening causes is queued.
+  std::weak_ptr<engine::Node> self = GetNode()->Weak();
   ChestQueueElement* selected = SelectedItem();
   std::weak_ptr<engine::Node> element = selected ? selected->GetNode()->Weak() : std::weak_ptr<engine::Node>{};
   AnimationSettings open;
@@ -257,7 +252,6 @@ void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {
 
   AnimationSettings puff;
   puff.syncType = AnimationSettingsSync::CHEST_PUF_PARTICLES;
-  std::weak_ptr<engine::Node> self = GetNode()->Weak();
   puff.animation = [this, self, element] {
     if (self.expired()) return Completed();
     if (view_.disappearParticle) view_.disappearParticle();
@@ -266,6 +260,21 @@ void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {
     return Completed();
   };
   Queue(std::move(puff));
+
+  const std::vector<ChestGridPiece> rewards = itemManager_->OpenChest(clickedChest);
+  if (rewards.empty()) {
+    // Nothing came out (the chest could not be opened): the queue shows the chest again.
+    engine::Log::Warning(std::string(kTag) + "The chest " + chestId + " gave no pieces; it stays in the queue");
+    AnimationSettings back;
+    back.syncType = AnimationSettingsSync::SHOW_REWARD;
+    back.animation = Completed;
+    back.onComplete = [this, self] {
+      if (!self.expired()) Show();
+    };
+    Queue(std::move(back));
+    return;
+  }
+  if (view_.chestRewards) view_.chestRewards->PaySurplusPieces(rewards, chestId);
 
   AnimationSettings show;
   show.syncType = AnimationSettingsSync::SHOW_REWARD;

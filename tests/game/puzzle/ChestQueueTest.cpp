@@ -198,17 +198,23 @@ TEST_F(ChestQueueTest, AChestOfThreePiecesSendsThreeCollectionEventsWithTheSameC
   EXPECT_EQ(static_cast<std::size_t>(newPieces), revealed.size());
 }
 
-// The first part with every position but 4 (the one RARITY_2 piece) revealed.
-void OnlyTheRarePositionLeft(GameSave& record) {
-  PictureStateSave taurus;
-  taurus.pictureId = "taurus";
-  taurus.partsStates = {{true, false, {0, 1, 2, 3, 5, 6, 7, 8}}, {}, {}, {}};
-  record.pictureStates = {taurus};
+// The first picture's first part (nine positions, 4 the only RARITY_2 one) with every position
+// revealed but `left`.
+std::function<void(GameSave&)> EveryPositionBut(int left) {
+  return [left](GameSave& record) {
+    PictureStateSave taurus;
+    taurus.pictureId = "taurus";
+    PicturePartSave first{true, false, {}};
+    for (int position = 0; position < 9; ++position)
+      if (position != left) first.revealedPositions.push_back(position);
+    taurus.partsStates = {first, {}, {}, {}};
+    record.pictureStates = {taurus};
+  };
 }
 
 TEST_F(ChestQueueTest, TheSaveHoldsTheOpeningAndTheSurplusCoinsBeforeTheAnimationEnds) {
   // The smallest chest gives one RARITY_1 piece, which finds no free position of its rarity.
-  Start({{7, 1}, {8, 1}}, OnlyTheRarePositionLeft);
+  Start({{7, 1}, {8, 1}}, EveryPositionBut(4));
   const int surplusCoins = ChestRewards::CoinsForRarity(PieceRarity::RARITY_1);
   ASSERT_TRUE(Run().input.ClickNode(View().openButton->GetNode()));
   ASSERT_TRUE(GameWindow::Instance()->GetAnimationManager().IsRunning());
@@ -251,6 +257,24 @@ TEST_F(ChestQueueTest, AfterTheRewardTheChestLeavesTheCarouselAndTheButtonsFollo
   EXPECT_FALSE(Shown(View().openButton->GetNode()));
   EXPECT_TRUE(Shown(View().noMoreChestsInfo));
   EXPECT_EQ(Board().removed.size(), ManagerHandler::Instance()->PictureCollectionManager()->CurrentPart()->RevealedPositions().size());
+}
+
+TEST_F(ChestQueueTest, OpeningTheChestThatFinishesThePartLeavesTheScreenToThePartFinishedFlow) {
+  Start({{7, 1}}, EveryPositionBut(8));
+  ASSERT_TRUE(Run().input.ClickNode(View().openButton->GetNode()));
+  const auto events = Events("collection");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["is_last_piece"], "True");
+  EXPECT_EQ(events[0]["is_new_piece"], "True");
+  Advance(kWholeOpeningMs);
+  EXPECT_EQ(Board().removed, (std::vector<int>{8}));
+  EXPECT_EQ(View().carousel->Count(), 0);
+  EXPECT_TRUE(Shown(View().openButton->GetNode())) << "the buttons are not refreshed after the reward";
+  EXPECT_FALSE(Shown(View().noMoreChestsInfo));
+  // The next showing of the board brings the queue up to date.
+  Queue().Show();
+  EXPECT_FALSE(Shown(View().openButton->GetNode()));
+  EXPECT_TRUE(Shown(View().noMoreChestsInfo));
 }
 
 TEST_F(ChestQueueTest, TheOpenAnimationShakesTheChestThenThePuffHidesIt) {
