@@ -110,12 +110,13 @@ ItemPopupLayout BuildItemPopupBody(engine::Node& parent, const char* name, float
   view.itemNameText = view::AddText(panel, "ItemNameText", "", theme::kBodySize, theme::kWhite, {480.0f, 60.0f},
                                     {110.0f, top - 280.0f}, true);
   view.itemNameText->horizontalAlign = engine::HorizontalAlign::Left;
+  // Four lines of the longest description fit between the item's name and the ladder.
   view.descriptionText = view::AddText(panel, "DescriptionText", "", theme::kCaptionSize, theme::kLavender,
-                                       {480.0f, 110.0f}, {110.0f, top - 370.0f});
+                                       {560.0f, 160.0f}, {140.0f, top - 395.0f});
   view.descriptionText->horizontalAlign = engine::HorizontalAlign::Left;
   view.descriptionText->verticalAlign = engine::VerticalAlign::Top;
   view.descriptionText->wrap = true;
-  const float ladderTop = top - 450.0f;
+  const float ladderTop = top - 480.0f;
   view.mainItemsObject = view::AddNode(panel, "MainItemsObject", {kLadderWidth, kRowPitch * ladderRows},
                                        {0.0f, ladderTop - kRowPitch * ladderRows * 0.5f});
   view.listLine = MakeRow;
