@@ -41,6 +41,21 @@ TEST_F(ChestQueueTest, TheCarouselListsThePossessedChestsInCellOrderWithTheButto
             selected->State()->CurrentLevelData()->ChestQueueObject());
 }
 
+TEST_F(ChestQueueTest, ScrollingToAChestCentresItOnAReusedViewShowingItsOwnArt) {
+  Start({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 7}});
+  const StorageItemStatePtr last = Queue().Chests().back();
+  Queue().ScrollToChest(last.get());
+  Advance(100);
+  ChestQueueElement* selected = Queue().SelectedItem();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->State(), last);
+  EXPECT_EQ(selected->Visual()->GetNode()->GetComponent<engine::Image>()->sprite,
+            last->CurrentLevelData()->ChestQueueObject());
+  EXPECT_LT(View().carousel->PoolSize(), Queue().Chests().size()) << "views are reused, not one per chest";
+  Queue().ScrollToChest(nullptr);
+  EXPECT_EQ(Queue().SelectedItem()->State(), last) << "no chest given: nothing moves";
+}
+
 TEST_F(ChestQueueTest, TwoTapsWithinTheWaitOpenTheChestAndShowNoInformation) {
   Start({{7, 6}, {8, 2}});
   const StorageItemStatePtr centred = Queue().SelectedItem()->State();
@@ -290,6 +305,44 @@ TEST_F(ChestQueueTest, TheOpenAnimationShakesTheChestThenThePuffHidesIt) {
   EXPECT_FALSE(element->IsOpening());
   EXPECT_FALSE(Shown(element->GetView().chestParent)) << "the puff took the chest's place";
   EXPECT_TRUE(Shown(Rewards().GetNode()));
+}
+
+}  // namespace
+}  // namespace game::chest_queue
+
+namespace game::chest_queue {
+namespace {
+
+// The queue inside the game's own puzzle tab: a double tap on its chest lands the pieces on the
+// tab's board.
+TEST(ChestQueueInThePuzzleTab, ADoubleTapOnTheChestLiftsTheCoveringPiecesWhereItsPiecesLand) {
+  testing_support::TempDir data;
+  WriteSave(data.Path(), {{7, 1}, {9, 3}}, {});
+  testing::ShellRun run(data.Path());
+  ASSERT_TRUE(run.EnterGame());
+  GameWindow::Instance()->ShowJigsawPuzzlePanel();
+  run.loop.Advance(600);
+  JigsawPuzzlePanel* board = GameWindow::Instance()->GetJigsawPuzzlePanel();
+  auto* queue = board->GetNode()->GetComponentInChildren<ChestQueue>();
+  ASSERT_NE(queue, nullptr);
+  ASSERT_EQ(queue->GetView().carousel->Count(), 2);
+  const std::size_t coversBefore =
+      std::count_if(board->Pieces().begin(), board->Pieces().end(), [](const PieceRef& piece) { return bool(piece); });
+  engine::Node* chest = run.Find("ChestQueueElement", 0);
+  ASSERT_NE(chest, nullptr);
+  const engine::Vec2 at = queue->GetView().carousel->GetNode()->Transform().WorldPosition();
+  run.input.Click(at);
+  run.loop.Advance(100);
+  run.input.Click(at);
+  run.loop.Advance(kWholeOpeningMs);
+  const IPicturePartState* part = ManagerHandler::Instance()->PictureCollectionManager()->CurrentPart();
+  ASSERT_EQ(part->RevealedPositions().size(), 1u) << "the smaller chests give one piece each";
+  EXPECT_FALSE(board->Pieces()[part->RevealedPositions().front()]) << "its cover is gone";
+  const std::size_t coversAfter =
+      std::count_if(board->Pieces().begin(), board->Pieces().end(), [](const PieceRef& piece) { return bool(piece); });
+  EXPECT_EQ(coversAfter, coversBefore - 1);
+  EXPECT_EQ(queue->GetView().carousel->Count(), 1);
+  EXPECT_EQ(run.Find("ChestsItemPopup"), nullptr);
 }
 
 }  // namespace
