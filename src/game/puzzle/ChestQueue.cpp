@@ -180,6 +180,7 @@ ChestQueueElement* ChestQueue::SelectedItem() const {
 }
 
 void ChestQueue::OnSelectedItemClicked(const StorageItemStatePtr&) {
+  if (ChestQueueElement* selected = SelectedItem()) selected->PlayTapFeedback();
   if (_waitForDoubleTap) {
     if (doubleTapSource_) doubleTapSource_->Cancel();
     _waitForDoubleTap = false;

@@ -79,6 +79,10 @@ engine::Task<> ChestQueueElement::ShakeAnimation() {
   _openingPlay = false;
 }
 
+void ChestQueueElement::PlayTapFeedback() {
+  if (view_.tapAnimation && view_.chestParent && !_openingPlay) view_.tapAnimation(*view_.chestParent);
+}
+
 void ChestQueueElement::TurnOffImage() {
   if (view_.chestParent) view_.chestParent->SetActive(false);
 }

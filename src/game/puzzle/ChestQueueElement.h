@@ -29,6 +29,8 @@ class ChestQueueElement final : public engine::Component {
     engine::Node* chestParent = nullptr;
     MissionHighlight* missionHighlight = nullptr;
     VisualTemplate chestVisual;
+    // The chest's answer to a tap (a small squash), played on the chest parent.
+    std::function<void(engine::Node& chestParent)> tapAnimation;
   };
 
   explicit ChestQueueElement(View view) : view_(std::move(view)) {}
@@ -38,6 +40,8 @@ class ChestQueueElement final : public engine::Component {
   const StorageItemStatePtr& State() const { return state_; }
   // The open animation (sound, trigger "Open"), ending when the visual reports its last frame.
   engine::Task<> ShakeAnimation();
+  // Answers a tap on the chest at once (the information or the opening follows).
+  void PlayTapFeedback();
   // Hides the chest (the puff has taken its place).
   void TurnOffImage();
   // Destroys the visual and forgets the chest.

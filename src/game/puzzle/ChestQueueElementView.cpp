@@ -25,6 +25,13 @@ constexpr double kSquashSeconds = 0.08;
 constexpr double kPopSeconds = 0.1;
 constexpr double kSettleSeconds = 0.12;
 
+constexpr double kTapSeconds = 0.22;
+
+void TapAnimation(engine::Node& chestParent) {
+  chestParent.Transform().localScale = {1.0f, 1.0f};
+  engine::tween::PunchScale(&chestParent, {-0.08f, -0.08f}, kTapSeconds, 4, 0.6f)->SetTarget(&chestParent);
+}
+
 engine::SequencePtr OpenAnimation(engine::Node& visual) {
   engine::Node* node = &visual;
   auto sequence = engine::tween::NewSequence();
@@ -70,6 +77,7 @@ ChestQueueElement* BuildChestQueueElement(engine::Node& parent, Vec2 size) {
 
   view.chestParent = view::AddStretched(*node, "ChestParent");
   view.chestVisual = BuildChestVisual;
+  view.tapAnimation = TapAnimation;
   return node->AddComponent<ChestQueueElement>(std::move(view));
 }
 

@@ -89,7 +89,9 @@ TEST_P(ChestQueueSingleTapTest, OneTapDescribesTheChestOnlyAfterTheWait) {
   ChestQueue::BlockSingleTap = GetParam().blockSingleTap;
   Start({{7, 6}});
   TapChest();
-  Advance(150);
+  Advance(50);
+  EXPECT_NE(Queue().SelectedItem()->GetView().chestParent->Transform().localScale.x, 1.0f) << "the chest answers the tap";
+  Advance(100);
   EXPECT_EQ(InfoPopup(), nullptr) << "not before the double-tap wait is over";
   Advance(100);
   EXPECT_FALSE(Queue().IsWaitingForDoubleTap());
