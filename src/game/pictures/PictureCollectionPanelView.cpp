@@ -35,7 +35,6 @@ constexpr float kPictureTitleY = 590.0f;
 constexpr float kPictureSide = 900.0f;
 constexpr float kPictureY = -20.0f;
 constexpr float kFrameBorder = 22.0f;
-constexpr float kShineGrow = 90.0f;
 constexpr float kCheckMarkSize = 170.0f;
 
 engine::Node* BuildGrid(engine::Node& collection, PictureCollectionView::References& refs) {
@@ -93,13 +92,15 @@ PictureViewParts BuildPictureView(engine::Node& root) {
 
   PictureViewParts parts;
   const engine::Vec2 side{kPictureSide, kPictureSide};
-  parts.frameShine = view::AddSprite(*node, "FrameShine", "art/collection/frame_shine.svg",
-                                     side + engine::Vec2{kShineGrow, kShineGrow}, {0.0f, kPictureY});
-  parts.frameShine->preserveAspect = false;
   engine::Image* frame = view::AddBox(*node, "Frame", side + engine::Vec2{kFrameBorder, kFrameBorder} * 2.0f,
                                       {0.0f, kPictureY}, theme::kPanel, theme::kPanelRadius);
   frame->outlineColor = engine::Color::FromHex(theme::kGold);
   frame->outlineWidth = 5.0f;
+  // The glow hugs the gold frame line: the artwork's line sits a twentieth in from its edge.
+  parts.frameShine = view::AddSprite(*node, "FrameShine", "art/collection/frame_glow.svg",
+                                     (side + engine::Vec2{kFrameBorder, kFrameBorder} * 2.0f) * (1.0f / 0.9f),
+                                     {0.0f, kPictureY});
+  parts.frameShine->preserveAspect = false;
   refs.pictureParent = view::AddNode(*node, "PictureParent", side, {0.0f, kPictureY});
   refs.partElementTemplate = [](engine::Node& parent) { return BuildPicturePartElement(parent); };
   parts.checkMark = view::AddSprite(*node, "CheckMark", "art/collection/check_mark.svg", {kCheckMarkSize, kCheckMarkSize},
