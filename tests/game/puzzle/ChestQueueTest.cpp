@@ -2,6 +2,7 @@
 // no-chests notice, the opening (model first, then the queued animations) and its analytics.
 
 #include <algorithm>
+#include <ostream>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Carousel.h"
@@ -77,11 +78,19 @@ TEST_F(ChestQueueTest, TwoTapsWithinTheWaitOpenTheChestAndShowNoInformation) {
   EXPECT_FALSE(GameWindow::Instance()->GetAnimationManager().IsRunning());
 }
 
+// A visible image of that name below `root`, if any.
+engine::Node* VisibleImageNamed(engine::Node& root, const std::string& name) {
+  for (engine::Image* image : root.GetComponentsInChildren<engine::Image>())
+    if (image->GetNode()->Name() == name) return image->GetNode();
+  return nullptr;
+}
+
 struct SingleTapCase {
   const char* name;
   bool blockSingleTap;
   bool popupShown;
 };
+void PrintTo(const SingleTapCase& c, std::ostream* os) { *os << c.name; }
 
 class ChestQueueSingleTapTest : public ChestQueueTest, public ::testing::WithParamInterface<SingleTapCase> {};
 
@@ -101,7 +110,9 @@ TEST_P(ChestQueueSingleTapTest, OneTapDescribesTheChestOnlyAfterTheWait) {
     auto* popup = popupNode->GetComponent<ChestsItemPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->State(), Queue().Chests().front());
-    EXPECT_FALSE(popup->GetView().button->GetNode()->ActiveSelf()) << "the queue hides the open action";
+    engine::Node* action = popup->GetView().button->GetNode();
+    EXPECT_FALSE(action->ActiveSelf()) << "the queue hides the open action";
+    EXPECT_EQ(VisibleImageNamed(*popupNode, action->Name() + "Shadow"), nullptr) << "and the lip it stands on";
   }
   EXPECT_EQ(ChestsInStorage(), 1u) << "a single tap never opens";
 }
@@ -124,6 +135,7 @@ struct NoChestCase {
   bool everyPictureComplete;
   bool infoShown;
 };
+void PrintTo(const NoChestCase& c, std::ostream* os) { *os << c.name; }
 
 class ChestQueueEmptyTest : public ChestQueueTest, public ::testing::WithParamInterface<NoChestCase> {};
 

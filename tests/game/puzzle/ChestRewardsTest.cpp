@@ -2,6 +2,7 @@
 // flights onto the board and the coins of pieces that found no position.
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/scene/ParticleEmitter.h"
 #include "game/economy/CurrencyEventArgs.h"
@@ -127,6 +128,7 @@ struct RowCase {
   const char* name;
   std::size_t pieces;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class ChestRewardsRowTest : public ChestRewardsTest, public ::testing::WithParamInterface<RowCase> {};
 
