@@ -10,7 +10,7 @@
 #include "game/pictures/PictureCollectionPanel.h"
 #include "game/pictures/PictureCollectionView.h"
 #include "game/pictures/PictureView.h"
-#include "game/save/SaveManager.h"
+#include "game/puzzle/ChestQueueFixture.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/ShellFixture.h"
 
@@ -29,24 +29,14 @@ inline std::vector<int> FirstPositions(int count) {
   return positions;
 }
 
-// Consent given, tutorial done, every cell open and empty, and the pictures as given (by id).
+// A returning player's save (the chest queue tests' one: consent, tutorial done, every cell open,
+// no items) with the pictures as given, by id.
 inline void WriteCollectionSave(const std::filesystem::path& dataFolder,
                                 const std::vector<std::pair<std::string, std::vector<PicturePartSave>>>& pictures) {
-  SaveManager save(dataFolder);
-  save.Init(nullptr);
-  save.Load({}).Result();
-  save.SetManagersToSave({});
-  GameSave& record = save.CurrentSave();
-  record.isPrivacyPolicyAccepted = true;
-  record.isBaseTutorialCompleted = true;
-  record.gameCount = 3;
-  record.basicCurrency = 100;
-  record.storageCellStates.assign(25, {});
-  for (auto& cell : record.storageCellStates) cell.lockLevel = StorageGridCellLockLevel::unlocked;
-  record.storageItemStates.clear();
-  record.pictureStates.clear();
-  for (const auto& [id, parts] : pictures) record.pictureStates.push_back({id, parts});
-  save.Save();
+  chest_queue::WriteSave(dataFolder, {}, [&pictures](GameSave& record) {
+    record.pictureStates.clear();
+    for (const auto& [id, parts] : pictures) record.pictureStates.push_back({id, parts});
+  });
 }
 
 struct CollectionScreen {
