@@ -27,7 +27,7 @@ constexpr float kPieceSize = 270.0f;
 constexpr float kRowY = 40.0f;
 
 engine::Node* BuildSlot(engine::Node& row, int index) {
-  engine::Node* slot = view::AddNode(row, "PiecesPlace", {kSlotSize, kSlotSize},
+  engine::Node* slot = view::AddNode(row, "PiecesPlaces", {kSlotSize, kSlotSize},
                                      {(static_cast<float>(index) - (kSlotCount - 1) * 0.5f) * kSlotSpacing, 0.0f});
   engine::Image* well = view::AddBox(*slot, "Well", {kSlotSize, kSlotSize}, {}, theme::kPanelRaised, theme::kPanelRadius);
   well->outlineColor = engine::Color::FromHex(theme::kPanelEdge);
@@ -41,7 +41,7 @@ engine::Node* BuildSlot(engine::Node& row, int index) {
 ChestRewards* BuildChestRewards(engine::Node& parent, engine::Node* startPiecesPosition) {
   engine::Node* node = view::AddStretched(parent, "ChestRewards");
   ChestRewards::View view;
-  view.piecesPlacesRoot = view::AddNode(*node, "PiecesPlaces", {kRowWidth, kTrayHeight}, {0.0f, kRowY});
+  view.piecesPlacesRoot = view::AddNode(*node, "PiecesPlacesRoot", {kRowWidth, kTrayHeight}, {0.0f, kRowY});
   engine::Image* tray = view::AddBox(*view.piecesPlacesRoot, "Tray", {kRowWidth, kTrayHeight}, {}, theme::kNightDeep,
                                      theme::kPanelRadius, 0.9f);
   tray->outlineColor = engine::Color::FromHex(theme::kGold, 0.6f);
