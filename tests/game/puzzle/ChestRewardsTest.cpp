@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChestRewardsRowTest,
 TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheSlotsAgain) {
   int announced = 0;
   const int id = ChestRewards::OnOpeningChestStart.Add([&announced] { ++announced; });
+  const std::vector<game::Piece*> pieces = Rewards().Pieces();
+  ASSERT_EQ(pieces.size(), Rewards().GetView().piecesPlaces.size()) << "one flying piece per slot";
   Rewards().ShowRewards({OnBoard(0), OnBoard(1), OnBoard(2)}, "basic_chest_6").Forget();
   EXPECT_EQ(announced, 1);
   Advance(3000);
@@ -160,6 +162,7 @@ TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheS
   EXPECT_EQ(announced, 2);
   EXPECT_EQ(ShownSlots(), 1u);
   EXPECT_EQ(ScaleOf(1), 0.0f) << "the unused pieces stay hidden";
+  EXPECT_EQ(Rewards().Pieces(), pieces) << "the same pieces serve every chest";
   ChestRewards::OnOpeningChestStart.Remove(id);
 }
 
