@@ -181,10 +181,14 @@ engine::Task<> ChestRewards::MovePieceToSlot(std::size_t slot) {
 }
 
 engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards, const std::string& chestId) {
+  // The payment made when this chest opened; payments of displays that never ran are dropped.
   Payment payment;
-  if (!paid_.empty() && paid_.front().chestId == chestId && paid_.front().slotCoins.size() == rewards.size()) {
-    payment = std::move(paid_.front());
-    paid_.pop_front();
+  const auto paid = std::find_if(paid_.begin(), paid_.end(), [&](const Payment& entry) {
+    return entry.chestId == chestId && entry.slotCoins.size() == rewards.size();
+  });
+  if (paid != paid_.end()) {
+    payment = std::move(*paid);
+    paid_.erase(paid_.begin(), paid + 1);
   } else {
     payment = {chestId, NextTransactionId(), {}};
   }

@@ -15,7 +15,6 @@
 
 #include "engine/platform/CallbackList.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
 #include "engine/tasks/Task.h"
 #include "game/core/PieceTypes.h"
 
