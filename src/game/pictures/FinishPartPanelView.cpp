@@ -1,5 +1,6 @@
 #include "game/pictures/FinishPartPanelView.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -12,9 +13,12 @@
 namespace game {
 namespace {
 
-// Over the puzzle board's picture (the board sits 208 canvas pixels above the window's centre).
-constexpr engine::Vec2 kInitPlaceSize{744.0f, 744.0f};
-constexpr engine::Vec2 kInitPlaceAt{0.0f, 208.0f};
+// The artwork first shows over the puzzle board's picture: the board's own picture node, found by
+// its path beside this overlay, so the two never drift apart. Without a board (a window built
+// without the puzzle tab) it shows over the middle of the window at the board's usual size.
+constexpr const char* kBoardPicturePath = "Panels/JigsawPuzzlePanel/InProgress/Board/Image";
+constexpr engine::Vec2 kInitPlaceSize{712.0f, 712.0f};
+constexpr engine::Vec2 kInitPlaceAt{0.0f, 232.0f};
 constexpr float kFrameBorder = 14.0f;
 constexpr float kShineGrow = 70.0f;
 constexpr float kCheckMarkFraction = 0.22f;
@@ -33,7 +37,12 @@ FinishPartPanel* BuildFinishPartPanel(engine::Node& parent) {
   FinishPartPanel::References refs;
   refs.canvasGroup = root->AddComponent<engine::CanvasGroup>();
   refs.canvasGroup->blocksRaycasts = false;
-  refs.initPlace = view::AddNode(*root, "InitPlace", kInitPlaceSize, kInitPlaceAt);
+  engine::Node* window = parent.Parent();
+  refs.initPlace = window ? window->Find(kBoardPicturePath) : nullptr;
+  if (!refs.initPlace) {
+    engine::Log::Warning("[FinishPartPanel] No puzzle board to lift the finished part from; it shows mid-window");
+    refs.initPlace = view::AddNode(*root, "InitPlace", kInitPlaceSize, kInitPlaceAt);
+  }
 
   engine::Node* moving = view::AddNode(*root, "ElementsToMove", kInitPlaceSize, kInitPlaceAt);
   refs.elementsToMove = moving;

@@ -1,5 +1,6 @@
-// Builds the finished-part overlay: the place over the puzzle board where the artwork first shows,
-// and the flying frame holding the artwork, its gold frame, the shine and the check mark; hidden.
+// Builds the finished-part overlay: the flying frame holding the artwork, its gold frame, the shine
+// and the check mark, first shown over the puzzle board's picture (`parent` is the game window's
+// overlay layer, built after the panels); hidden.
 #pragma once
 
 namespace engine {

@@ -13,6 +13,7 @@
 #include "game/pictures/CollectionScreenFixture.h"
 #include "game/pictures/CongratulationsPopup.h"
 #include "game/pictures/IPicturePartState.h"
+#include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/ui/AnimationManager.h"
 
 namespace game {
@@ -89,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlowCase{"NotThePicturesLastPart", {Playing(FirstPositions(4)), Locked(), Locked(), Locked()}, false},
                       FlowCase{"ThePicturesLastPart", {Revealed(), Revealed(), Revealed(), Playing(FirstPositions(9))}, true}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+
+TEST(FinishPartOverlayTest, TheArtworkFirstCoversTheBoardsPictureThenLandsOnItsPart) {
+  CollectionScreen screen({{"taurus", {Playing(FirstPositions(4)), Locked(), Locked(), Locked()}},
+                           {"gemini", AllLocked()},
+                           {"cancer", AllLocked()}});
+  ASSERT_TRUE(screen.entered);
+  ASSERT_TRUE(screen.run->Click("TabButton", 0));
+  const IPicturePartData* partData = ManagerHandler::Instance()->JigsawPuzzleManager()->CurrentPartState()->Data();
+  FinishCurrentPart();
+  screen.run->loop.scheduler.AdvanceFrames(2);
+  engine::Node* overlay = screen.run->Find("FinishPartPanel");
+  ASSERT_NE(overlay, nullptr);
+  engine::Node* moving = overlay->Find("ElementsToMove");
+  EXPECT_EQ(moving->Find("PartImage")->GetComponent<engine::Image>()->sprite, partData->PartImage());
+  const engine::Node* board = GameWindow::Instance()->GetJigsawPuzzlePanel()->GetNode()->Find("InProgress/Board/Image");
+  ASSERT_NE(board, nullptr);
+  const engine::Rect start = moving->Transform().WorldRect();
+  const engine::Rect picture = board->Transform().WorldRect();
+  EXPECT_NEAR(start.x, picture.x, 1.0f);
+  EXPECT_NEAR(start.y, picture.y, 1.0f);
+  EXPECT_NEAR(start.width, picture.width, 1.0f);
+  EXPECT_NEAR(start.height, picture.height, 1.0f);
+
+  // Once the collection fades in, the artwork lies exactly on its part of the picture.
+  for (int frame = 0; frame < kFrameLimit && !screen.run->Find("PictureView"); ++frame) screen.run->loop.scheduler.AdvanceFrames(1);
+  const engine::Rect landed = moving->Transform().WorldRect();
+  const engine::Rect part = screen.Panel().GetPicturePartElementObject(partData)->Transform().WorldRect();
+  EXPECT_NEAR(landed.x, part.x, 1.0f);
+  EXPECT_NEAR(landed.y, part.y, 1.0f);
+  EXPECT_NEAR(landed.width, part.width, 1.0f);
+  EXPECT_NEAR(landed.height, part.height, 1.0f);
+}
 
 TEST(CongratulationsPopupTest, ShowsThePartRewardAndClosingAsksForTheInterstitialBeforeTenCoinsFly) {
   CollectionScreen screen({{"taurus", {Playing(FirstPositions(4)), Locked(), Locked(), Locked()}},
