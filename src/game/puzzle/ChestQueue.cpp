@@ -107,7 +107,8 @@ void ChestQueue::Load() {
         [](engine::Node* view, int) {
           if (auto* element = view->GetComponent<ChestQueueElement>()) element->Release();
         });
-    view_.carousel->onSelectedClicked.Add([this](int index) {
+    if (selectedClickedId_) view_.carousel->onSelectedClicked.Remove(selectedClickedId_);
+    selectedClickedId_ = view_.carousel->onSelectedClicked.Add([this](int index) {
       if (index >= 0 && index < static_cast<int>(chests_.size())) OnSelectedItemClicked(chests_[index]);
     });
   }

@@ -126,6 +126,7 @@ class ChestQueue : public engine::Component {
   bool _forceNotShowButtons = false;
   int blockChangedId_ = 0;
   int partRevealedId_ = 0;
+  int selectedClickedId_ = 0;
 };
 
 }  // namespace game
