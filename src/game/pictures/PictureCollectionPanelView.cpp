@@ -36,6 +36,7 @@ constexpr float kPictureSide = 900.0f;
 constexpr float kPictureY = -20.0f;
 constexpr float kFrameBorder = 22.0f;
 constexpr float kCheckMarkSize = 170.0f;
+constexpr float kSummaryY = -535.0f;
 
 engine::Node* BuildGrid(engine::Node& collection, PictureCollectionView::References& refs) {
   engine::Node* viewport = view::AddNode(collection, "ElementsParent", kGridSize, {0.0f, kGridY});
@@ -90,6 +91,8 @@ PictureViewParts BuildPictureView(engine::Node& root) {
   refs.title = view::AddText(*node, "Title", "", theme::kTitleSize, theme::kGold, {700.0f, 100.0f},
                              {0.0f, kPictureTitleY}, true);
 
+  refs.summary = view::AddText(*node, "Summary", "", theme::kBodySize, theme::kLavender, {900.0f, 60.0f},
+                               {0.0f, kSummaryY});
   PictureViewParts parts;
   const engine::Vec2 side{kPictureSide, kPictureSide};
   engine::Image* frame = view::AddBox(*node, "Frame", side + engine::Vec2{kFrameBorder, kFrameBorder} * 2.0f,

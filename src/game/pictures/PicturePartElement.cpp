@@ -44,6 +44,7 @@ void PicturePartElement::PlayShakePlayButtonAnimation() {
 void PicturePartElement::ApplyState() {
   if (!_state) return;
   engine::Node* progress = refs_.progressText ? refs_.progressText->GetNode() : nullptr;
+  SetActive(refs_.lockedMark, !_state->IsUnlock() && !_state->IsRevealed());
   if (_state->IsRevealed()) {
     if (refs_.partImage) {
       refs_.partImage->SetSprite(Data() ? Data()->PartImage() : std::string());

@@ -1,7 +1,7 @@
 // One part of a picture in the picture view (a scene component): the part's artwork once it is
 // revealed; the veil with its constellation, the play badge and the "revealed/total" progress while
 // it can be played; the bare veil while it is locked. Its button plays an unlocked part (revealed
-// parts included) and calls the locked action for a locked one.
+// parts included) and calls the locked action for a locked one. A locked part shows a faint lock.
 #pragma once
 
 #include <functional>
@@ -32,6 +32,7 @@ class PicturePartElement final : public engine::Component {
     engine::Node* blockObject = nullptr;
     engine::Node* constellations = nullptr;
     engine::Text* progressText = nullptr;
+    engine::Node* lockedMark = nullptr;  // the lock on a part not yet open
     // The play badge's shake, played when a locked part of the same picture is tapped.
     AnimationSequence shakePlayButtonAnimation;
   };

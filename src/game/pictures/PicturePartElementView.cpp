@@ -18,6 +18,8 @@ namespace {
 constexpr float kGap = 5.0f;           // half the seam between two parts
 constexpr float kVeilRadius = 18.0f;
 constexpr float kPlaySize = 128.0f;
+constexpr float kLockSize = 96.0f;
+constexpr float kLockAlpha = 0.45f;
 constexpr float kProgressBelowPlay = 100.0f;
 constexpr engine::Vec2 kProgressSize{220.0f, 64.0f};
 // The play badge's shake: a quick sideways punch with a little squash.
@@ -54,6 +56,9 @@ PicturePartElement* BuildPicturePartElement(engine::Node& parent) {
   starsImage->raycastTarget = false;
   refs.constellations = stars;
 
+  engine::Image* lock = view::AddSprite(*root, "LockedMark", "art/collection/lock.svg", {kLockSize, kLockSize});
+  lock->color.a = kLockAlpha;
+  refs.lockedMark = lock->GetNode();
   refs.playImage = view::AddSprite(*root, "PlayImage", "art/collection/play.svg", {kPlaySize, kPlaySize})->GetNode();
   refs.progressText = view::AddText(*root, "ProgressText", "", theme::kHeadingSize, theme::kGold, kProgressSize,
                                     {0.0f, -kProgressBelowPlay}, true);

@@ -1,5 +1,6 @@
 #include "game/pictures/PictureView.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -15,6 +16,16 @@
 #include "game/ui/UiSound.h"
 
 namespace game {
+namespace {
+
+std::string Summary(const IPictureState& picture) {
+  if (picture.IsRevealed()) return "Complete";
+  std::size_t revealed = 0;
+  for (const IPicturePartState* part : picture.Parts()) revealed += part && part->IsRevealed() ? 1 : 0;
+  return std::to_string(revealed) + " of " + std::to_string(picture.Parts().size()) + " parts revealed";
+}
+
+}  // namespace
 
 PictureView::PictureView(References references) : refs_(std::move(references)) {}
 
@@ -26,6 +37,8 @@ void PictureView::ShowPicture(IPictureState* pictureState, std::function<void()>
   _pictureParts.clear();
   picture_ = pictureState;
   if (refs_.title) refs_.title->SetText(pictureState && pictureState->Data() ? PictureDisplayName(*pictureState->Data()) : "");
+
+  if (refs_.summary) refs_.summary->SetText(pictureState ? Summary(*pictureState) : "");
 
   if (pictureState && pictureState->Data() && refs_.pictureParent && refs_.partElementTemplate) {
     if (parentSize_.x <= 0.0f || parentSize_.y <= 0.0f) parentSize_ = refs_.pictureParent->Transform().Size();

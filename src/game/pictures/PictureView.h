@@ -29,6 +29,7 @@ class PictureView final : public engine::Component {
     engine::Node* pictureParent = nullptr;  // the picture's rectangle
     engine::Button* backButton = nullptr;
     engine::Text* title = nullptr;          // the picture's name
+    engine::Text* summary = nullptr;        // "2 of 4 parts revealed", or "Complete"
     PicturePartElementTemplate partElementTemplate;
   };
 

@@ -49,12 +49,12 @@ TEST_F(PictureViewTest, EachPartShowsItsStateAndAPartInProgressItsCount) {
   EXPECT_EQ(screen.Picture().GetNode()->Find("Title")->GetComponent<engine::Text>()->text, "Gemini");
   struct Look {
     const char* name;
-    bool art, block, play, constellations, progress;
+    bool art, block, play, constellations, progress, lock;
   };
-  const Look looks[4] = {{"revealed", true, false, false, false, false},
-                         {"in progress", false, true, true, true, true},
-                         {"locked", false, true, false, false, false},
-                         {"locked", false, true, false, false, false}};
+  const Look looks[4] = {{"revealed", true, false, false, false, false, false},
+                         {"in progress", false, true, true, true, true, false},
+                         {"locked", false, true, false, false, false, true},
+                         {"locked", false, true, false, false, false, true}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     SCOPED_TRACE(looks[i].name);
@@ -64,9 +64,17 @@ TEST_F(PictureViewTest, EachPartShowsItsStateAndAPartInProgressItsCount) {
     EXPECT_EQ(PartShows(i, "PlayImage"), looks[i].play);
     EXPECT_EQ(PartShows(i, "Constellations"), looks[i].constellations);
     EXPECT_EQ(PartShows(i, "ProgressText"), looks[i].progress);
+    EXPECT_EQ(PartShows(i, "LockedMark"), looks[i].lock);
   }
   EXPECT_EQ(Part(0).GetNode()->Find("PartImage")->GetComponent<engine::Image>()->sprite, gemini.Parts()[0]->Data()->PartImage());
   EXPECT_EQ(Part(1).GetNode()->Find("ProgressText")->GetComponent<engine::Text>()->text, "7/16");
+  EXPECT_EQ(screen.Picture().GetNode()->Find("Summary")->GetComponent<engine::Text>()->text, "1 of 4 parts revealed");
+
+  // A finished picture: every part's artwork, and the summary says so.
+  ASSERT_TRUE(screen.run->Click("BackButton"));
+  ASSERT_TRUE(screen.run->Click("OpenPictureButton", 0));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(PartShows(i, "PartImage")) << i;
+  EXPECT_EQ(screen.Picture().GetNode()->Find("Summary")->GetComponent<engine::Text>()->text, "Complete");
 }
 
 TEST_F(PictureViewTest, ThePartsTileThePictureInTheirGridPlaces) {
