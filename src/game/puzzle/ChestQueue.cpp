@@ -236,6 +236,11 @@ void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {
     engine::Log::Error(std::string(kTag) + "The chest cannot be opened: it has no level entry");
     return;
   }
+  // A single tap still waiting for its second would describe a chest that is being opened.
+  if (_waitForDoubleTap) {
+    if (doubleTapSource_) doubleTapSource_->Cancel();
+    _waitForDoubleTap = false;
+  }
   // Read before opening: the opening may finish the part and move the collection on.
   const IPictureState* picture = pictureCollectionManager_ ? pictureCollectionManager_->CurrentPicture() : nullptr;
   const IPicturePartState* part = pictureCollectionManager_ ? pictureCollectionManager_->CurrentPart() : nullptr;

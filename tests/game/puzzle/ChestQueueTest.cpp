@@ -121,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(Taps, ChestQueueSingleTapTest,
                          ::testing::Values(SingleTapCase{"Shown", false, true}, SingleTapCase{"Blocked", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChestQueueTest, TheOpenButtonRightAfterATapOpensWithoutDescribingTheChest) {
+  Start({{7, 6}, {8, 2}});
+  TapChest();
+  Advance(50);
+  ASSERT_TRUE(Run().input.ClickNode(View().openButton->GetNode()));
+  EXPECT_EQ(ChestsInStorage(), 1u);
+  Advance(400);
+  EXPECT_EQ(InfoPopup(), nullptr);
+}
+
 TEST_F(ChestQueueTest, TheInfoButtonDescribesTheCentredChestAtOnce) {
   Start({{7, 6}, {9, 3}});
   ASSERT_TRUE(Run().input.ClickNode(View().chestInfoButton->GetNode()));
