@@ -39,12 +39,6 @@ std::string FloatText(float value) {
 engine::Task<> Completed() { co_return; }
 
 // A popup button stands on a darker lip, a sibling named after it; a hidden button takes it along.
-void HideButtonLip(engine::Button* button) {
-  engine::Node* node = button ? button->GetNode() : nullptr;
-  engine::Node* parent = node ? node->Parent() : nullptr;
-  if (engine::Node* lip = parent ? parent->Find(node->Name() + "Shadow") : nullptr) lip->SetActive(false);
-}
-
 void Queue(AnimationSettings settings) {
   GameWindow* window = GameWindow::Instance();
   if (!window) {
@@ -226,8 +220,6 @@ void ChestQueue::ChestInfoButton() {
   if (!popup) return;
   popup->HideActionButton();
   popup->Show(selected->State());
-  popup->HideActionButton();
-  HideButtonLip(popup->GetView().button);
 }
 
 void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {

@@ -7,11 +7,12 @@
 #include "game/config/ChestsRemoteData.h"
 #include "game/storage/IStorageItemState.h"
 #include "game/storage/ItemPopupParts.h"
+#include "game/ui/PopupFrameView.h"
 
 namespace game {
 
 void ChestsItemPopup::HideActionButton() {
-  if (view_.button) view_.button->GetNode()->SetActive(false);
+  SetCaptionButtonShown(view_.button, false);
 }
 
 void ChestsItemPopup::SetupSpecific(const StorageItemStatePtr& state) {

@@ -138,6 +138,14 @@ engine::Button* AddSecondaryButton(engine::Node& panel, const char* name, const 
                           theme::kLavender);
 }
 
+void SetCaptionButtonShown(engine::Button* button, bool shown) {
+  engine::Node* node = button ? button->GetNode() : nullptr;
+  if (!node) return;
+  node->SetActive(shown);
+  if (engine::Node* parent = node->Parent())
+    if (engine::Node* lip = parent->Find(node->Name() + "Shadow")) lip->SetActive(shown);
+}
+
 void PlayPopupAppear(const PopupFrame& frame) {
   if (!frame.panel) return;
   frame.panel->Transform().localScale = {kStartScale, kStartScale};

@@ -53,5 +53,7 @@ engine::Button* AddSecondaryButton(engine::Node& panel, const char* name, const 
                                    engine::Vec2 position, float width = kPopupButtonWidth);
 // Scales the panel up from slightly smaller with a little overshoot while it fades in.
 void PlayPopupAppear(const PopupFrame& frame);
+// Shows or hides a button made by AddPrimaryButton or AddSecondaryButton together with its lip.
+void SetCaptionButtonShown(engine::Button* button, bool shown);
 
 }  // namespace game
