@@ -56,27 +56,13 @@ void SideEffect(engine::Node* view, float displacement) {
   if (auto* group = view->GetComponent<engine::CanvasGroup>()) group->alpha = 1.0f - (1.0f - kSideAlpha) * away;
 }
 
-engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, const char* sprite, unsigned colour,
-                                  float speed, float size) {
-  engine::Node* node = view::AddNode(parent, name, {10.0f, 10.0f});
-  auto* emitter = node->AddComponent<engine::ParticleEmitter>();
-  emitter->sprite = sprite;
-  emitter->color = engine::Color::FromHex(colour);
-  emitter->lifetime = {0.35f, 0.75f};
-  emitter->speed = {speed * 0.4f, speed};
-  emitter->startSize = size;
-  emitter->endSize = size * 0.2f;
-  emitter->space = engine::SimulationSpace::World;
-  return emitter;
-}
-
 // The puff that takes the opened chest's place: lavender smoke and gold sparks in one burst.
 std::function<void()> AddPuff(engine::Node& parent) {
   engine::Node* node = view::AddNode(parent, "DisappearParticle", {10.0f, 10.0f}, {0.0f, kStripY});
-  engine::ParticleEmitter* puff = AddBurst(*node, "Puff", kPuff, theme::kLavender, 360.0f, 90.0f);
+  engine::ParticleEmitter* puff = view::AddBurst(*node, "Puff", kPuff, theme::kLavender, 360.0f, 90.0f, 0.75f);
   puff->endSize = 30.0f;
   puff->spawnRadius = 40.0f;
-  engine::ParticleEmitter* sparkles = AddBurst(*node, "Sparkles", kSparkle, theme::kGold, 520.0f, 34.0f);
+  engine::ParticleEmitter* sparkles = view::AddBurst(*node, "Sparkles", kSparkle, theme::kGold, 520.0f, 34.0f, 0.75f);
   return [puff, sparkles] {
     puff->Emit(kPuffBurst);
     sparkles->Emit(kSparkBurst);

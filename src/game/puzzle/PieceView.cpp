@@ -29,10 +29,7 @@ engine::Image* AddLayer(engine::Node& parent, const char* name) {
 }
 
 engine::ParticleEmitter* AddEmitter(engine::Node& parent, const char* name) {
-  engine::Node* node = view::AddNode(parent, name, {10.0f, 10.0f});
-  auto* emitter = node->AddComponent<engine::ParticleEmitter>();
-  emitter->sprite = kSparkle;
-  emitter->color = engine::Color::FromHex(theme::kGold);
+  engine::ParticleEmitter* emitter = view::AddEmitter(parent, name, kSparkle, theme::kGold);
   emitter->space = engine::SimulationSpace::World;
   return emitter;
 }

@@ -79,15 +79,6 @@ engine::EaseFunction Jolt(float amount) {
   return [amount](float t) { return amount * std::sin(3.14159265f * t); };
 }
 
-engine::ParticleEmitter* AddEmitter(engine::Node& parent, const char* name, const char* sprite, unsigned colour,
-                                    Vec2 position = {}) {
-  engine::Node* node = view::AddNode(parent, name, {10.0f, 10.0f}, position);
-  auto* emitter = node->AddComponent<engine::ParticleEmitter>();
-  emitter->sprite = sprite;
-  emitter->color = engine::Color::FromHex(colour);
-  return emitter;
-}
-
 TrayElement* BuildTrayElement(engine::Node& reel, int index) {
   engine::Node* node = view::AddNode(reel, "TrayElement", kSymbolSize, {0.0f, kSlotStep * (2 - index)});
   node->AddComponent<engine::CanvasGroup>();
@@ -104,7 +95,7 @@ TrayElement* BuildTrayElement(engine::Node& reel, int index) {
 Tray* BuildTray(engine::Node& parent, Vec2 position) {
   engine::Node* reel = view::AddNode(parent, "ReelTray", kReelWindow, position);
   view::AddSprite(*reel, "Window", kReelWindowSprite, kReelWindow);
-  engine::ParticleEmitter* shine = AddEmitter(*reel, "ShineBack", kShineSprite, theme::kGold);
+  engine::ParticleEmitter* shine = view::AddEmitter(*reel, "ShineBack", kShineSprite, theme::kGold);
   shine->rate = 30.0f;
   shine->lifetime = {0.5f, 0.9f};
   shine->speed = {10.0f, 40.0f};
@@ -120,7 +111,7 @@ Tray* BuildTray(engine::Node& parent, Vec2 position) {
     fades.push_back(elements.back()->GetNode()->GetComponent<engine::CanvasGroup>());
   }
   view::AddSprite(*reel, "Glass", kReelGlassSprite, kReelWindow);
-  engine::ParticleEmitter* reward = AddEmitter(*reel, "RewardParticles", kSparkleSprite, theme::kGold);
+  engine::ParticleEmitter* reward = view::AddEmitter(*reel, "RewardParticles", kSparkleSprite, theme::kGold);
   reward->lifetime = {0.4f, 0.8f};
   reward->speed = {120.0f, 320.0f};
   reward->startSize = 30.0f;
@@ -174,14 +165,14 @@ SlotPanel* BuildSlotPanel(engine::Node& parent, Vec2 position) {
   for (int i = 0; i < 3; ++i) reels.push_back(BuildTray(*trays, {kReelSpacing * static_cast<float>(i - 1), 0.0f}));
   view.tray = trays->AddComponent<TrayContainer>(reels, kDelayBetweenReelsMs);
 
-  view.jackpotParticles = AddEmitter(*root, "JackpotParticles", kCoinSprite, theme::kWhite, kFramePosition);
+  view.jackpotParticles = view::AddEmitter(*root, "JackpotParticles", kCoinSprite, theme::kWhite, kFramePosition);
   view.jackpotParticles->lifetime = {0.8f, 1.4f};
   view.jackpotParticles->speed = {300.0f, 700.0f};
   view.jackpotParticles->angle = {30.0f, 150.0f};
   view.jackpotParticles->gravity = {0.0f, -900.0f};
   view.jackpotParticles->startSize = 70.0f;
   view.jackpotParticles->endSize = 50.0f;
-  view.jackpotShineParticles = AddEmitter(*root, "JackpotShineParticles", kSparkleSprite, theme::kGold, kFramePosition);
+  view.jackpotShineParticles = view::AddEmitter(*root, "JackpotShineParticles", kSparkleSprite, theme::kGold, kFramePosition);
   view.jackpotShineParticles->rate = 60.0f;
   view.jackpotShineParticles->lifetime = {0.5f, 1.0f};
   view.jackpotShineParticles->speed = {60.0f, 200.0f};

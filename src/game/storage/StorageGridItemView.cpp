@@ -23,25 +23,11 @@ constexpr double kBounceSeconds = 0.6;
 const char* kSparkle = "art/storage/sparkle.svg";
 const char* kPuff = "art/storage/puff.svg";
 
-engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, const char* sprite, unsigned colour,
-                                  float speed, float size) {
-  engine::Node* node = view::AddNode(parent, name, {10.0f, 10.0f});
-  auto* emitter = node->AddComponent<engine::ParticleEmitter>();
-  emitter->sprite = sprite;
-  emitter->color = engine::Color::FromHex(colour);
-  emitter->lifetime = {0.35f, 0.7f};
-  emitter->speed = {speed * 0.4f, speed};
-  emitter->startSize = size;
-  emitter->endSize = size * 0.2f;
-  emitter->space = engine::SimulationSpace::World;
-  return emitter;
-}
-
 // The merge: a burst of stars where the new level appears, and a springy pop of the item.
 engine::SequencePtr MergeAnimation(StorageGridItem& item) {
   engine::Node* node = item.GetNode();
   if (engine::Node* effects = item.EffectParent()) {
-    engine::ParticleEmitter* burst = AddBurst(*effects, "MergeEffect", kSparkle, theme::kGold, 420.0f, 34.0f);
+    engine::ParticleEmitter* burst = view::AddBurst(*effects, "MergeEffect", kSparkle, theme::kGold, 420.0f, 34.0f);
     burst->GetNode()->Transform().SetWorldPosition(node->Transform().WorldPosition());
     burst->Emit(30);
     engine::Node* effectNode = burst->GetNode();
@@ -63,7 +49,7 @@ engine::SequencePtr BounceAnimation(StorageGridItem& item) {
 }
 
 engine::ParticleEmitter* TailParticles(engine::Node& parent) {
-  engine::ParticleEmitter* tail = AddBurst(parent, "TailParticle", kSparkle, theme::kGold, 60.0f, 30.0f);
+  engine::ParticleEmitter* tail = view::AddBurst(parent, "TailParticle", kSparkle, theme::kGold, 60.0f, 30.0f);
   tail->rate = 70.0f;
   tail->lifetime = {0.25f, 0.5f};
   tail->spawnRadius = 24.0f;
@@ -91,9 +77,9 @@ StorageGridItem* BuildStorageGridItem(engine::Node& parent, Vec2 size) {
   view.image->preserveAspect = true;
   view.image->raycastTarget = false;
 
-  view.lastStageParticles = AddBurst(*node, "LastStageParticles", kSparkle, theme::kGold, 260.0f, 28.0f);
-  view.fogParticle = AddBurst(*node, "FogParticle", kPuff, theme::kLavender, 180.0f, 70.0f);
-  view.startsParticle = AddBurst(*node, "StartsParticle", kSparkle, theme::kGold, 320.0f, 34.0f);
+  view.lastStageParticles = view::AddBurst(*node, "LastStageParticles", kSparkle, theme::kGold, 260.0f, 28.0f);
+  view.fogParticle = view::AddBurst(*node, "FogParticle", kPuff, theme::kLavender, 180.0f, 70.0f);
+  view.startsParticle = view::AddBurst(*node, "StartsParticle", kSparkle, theme::kGold, 320.0f, 34.0f);
   view.mergeAnimation = MergeAnimation;
   view.bounceAnimation = BounceAnimation;
   view.tailParticleTemplate = TailParticles;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
 
@@ -46,6 +47,26 @@ engine::Image* AddSprite(engine::Node& parent, const char* name, std::string spr
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
+}
+
+engine::ParticleEmitter* AddEmitter(engine::Node& parent, const char* name, std::string sprite, unsigned colour,
+                                    engine::Vec2 position) {
+  engine::Node* node = AddNode(parent, name, {10.0f, 10.0f}, position);
+  auto* emitter = node->AddComponent<engine::ParticleEmitter>();
+  emitter->sprite = std::move(sprite);
+  emitter->color = engine::Color::FromHex(colour);
+  return emitter;
+}
+
+engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, std::string sprite, unsigned colour,
+                                  float speed, float size, float longestLife) {
+  engine::ParticleEmitter* emitter = AddEmitter(parent, name, std::move(sprite), colour);
+  emitter->lifetime = {0.35f, longestLife};
+  emitter->speed = {speed * 0.4f, speed};
+  emitter->startSize = size;
+  emitter->endSize = size * 0.2f;
+  emitter->space = engine::SimulationSpace::World;
+  return emitter;
 }
 
 }  // namespace game::view

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class ParticleEmitter;
 class Node;
 class Text;
 }  // namespace engine
@@ -28,5 +29,12 @@ engine::Image* AddBox(engine::Node& parent, const char* name, engine::Vec2 size,
 // A sprite (path relative to the content folder) kept in its aspect, taking no taps.
 engine::Image* AddSprite(engine::Node& parent, const char* name, std::string sprite, engine::Vec2 size,
                          engine::Vec2 position = {});
+// A particle emitter of `sprite` tinted `colour` on a small node of its own.
+engine::ParticleEmitter* AddEmitter(engine::Node& parent, const char* name, std::string sprite, unsigned colour,
+                                    engine::Vec2 position = {});
+// A burst in world space: sparks from `speed` × 0.4 to `speed`, shrinking from `size` to a fifth,
+// living 0.35 s to `longestLife`.
+engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, std::string sprite, unsigned colour,
+                                  float speed, float size, float longestLife = 0.7f);
 
 }  // namespace game::view
