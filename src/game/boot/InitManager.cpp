@@ -145,6 +145,7 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
       m.services.get(), m.save.get(), popups, m.slot.get(), m.ads.get(), m.audio.get(), m.privacyPolicy.get(),
       m.mission.get(), refs_.notificationsManager);
   _managerHandler = m.managerHandler.get();
+  refs_.tutorialManager->SetTimeSource(environment_.time);
   refs_.tutorialManager->Init(m.save.get(), m.ads.get());                                        // 19
   refs_.uiController->Init(refs_.tutorialManager);                                               // 20
   refs_.notificationsManager->Init(m.save.get(), m.storage.get(), m.currency.get(), m.ads.get()); // 21
