@@ -3,6 +3,7 @@
 // steps. Exactly one step object shows at a time; ResetSteps hides them all again.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +26,49 @@ class UiStepWithTap;
 
 class TutorialUi : public engine::Component {
  public:
+  static constexpr const char* kTag = "[TutorialUi] ";
+
+  // Scene content, made by BuildTutorialUi.
+  struct View {
+    HelpingHand* helpingHand = nullptr;
+    engine::Node* globalBlocker = nullptr;
+    UiStepWithTap* step1_1 = nullptr;
+    UiStepWithMove* step2_1 = nullptr;
+    engine::Node* step2_2 = nullptr;
+    AUiBasicTutorialStep* step3_1 = nullptr;
+    AUiBasicTutorialStep* step3_2 = nullptr;
+    AUiBasicTutorialStep* step3_3 = nullptr;
+    UiStepWithTap* step4_1 = nullptr;
+    engine::Node* step4_2 = nullptr;
+    UiStepWithTap* step5_1 = nullptr;
+    UiStepWithMove* step6_1 = nullptr;
+    AUiBasicTutorialStep* step6_2 = nullptr;
+    engine::Node* step7_0 = nullptr;
+    UiStepWithTap* step7_1 = nullptr;
+    engine::Node* step8_1 = nullptr;
+    engine::Node* step8_2 = nullptr;
+    engine::Node* step8_2Circle = nullptr;
+    engine::Node* step9_1 = nullptr;
+    std::array<engine::Node*, 5> step9_1Circles{};
+    engine::Text* step9_1BubbleText = nullptr;
+    UiStepWithTap* step10_1 = nullptr;
+    engine::Node* step10_2 = nullptr;
+    UiStepWithTap* step11_1 = nullptr;
+    UiStepWithTap* step12_1 = nullptr;
+    engine::Node* step12_1Hold = nullptr;
+    engine::Node* step12_1Release = nullptr;
+  };
+
+  TutorialUi() = default;
+  explicit TutorialUi(View view) : view_(view) {}
+
+  // Hides everything and turns the blocker on (the overlay's state when it is made).
+  void Awake() override;
+
+  // The puzzle panel's chest queue (its reward screen comes with it); given by the scene builder.
+  void SetChestQueue(ChestQueue* chestQueue) { _chestQueue = chestQueue; }
+  const View& GetView() const { return view_; }
+
   // The puzzle tab's reward screen and chest queue (for the steps that hold or restrict them).
   virtual ChestRewards* GetChestRewards() const;
   virtual ChestQueue* GetChestQueue() const;
@@ -58,6 +103,19 @@ class TutorialUi : public engine::Component {
   virtual void SetStep9_1CirclePosition(PieceRarity rarity, engine::Vec2 circlePosition);
   virtual void SetStep9_1TextBubble(const std::string& text);
   virtual void TurnOnStep12_1ChangeTexts();
+
+ private:
+  // Shows one step object and takes the blocker away.
+  void TurnOnStep(engine::Node* step);
+  void TurnOnStep(AUiBasicTutorialStep* uiStep);
+  void TurnOnStepWithTapAnimation(UiStepWithTap* step);
+  void TurnOnStepWithDoubleTapAnimation(UiStepWithTap* step);
+  void TurnOnStepWithHoldAnimation(UiStepWithTap* step);
+  void TurnOnStepWithMoveAnimation(UiStepWithMove* step);
+  void HideBlocker();
+
+  View view_;
+  ChestQueue* _chestQueue = nullptr;
 };
 
 }  // namespace game
