@@ -16,6 +16,8 @@
 #include "game/puzzle/JigsawPuzzlePanelView.h"
 #include "game/storage/StoragePanel.h"
 #include "game/storage/StoragePanelView.h"
+#include "game/tutorial/TutorialUi.h"
+#include "game/tutorial/TutorialUiView.h"
 #include "game/ui/CloudsView.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/GameWindowView.h"
@@ -67,6 +69,9 @@ GameScene BuildGameScene(engine::Node& root) {
       PanelTabConnector(PanelType::Collection, refs.pictureCollectionPanel->GetNode(), window.tabs[2]),
   };
   refs.collectionBackground = window.collectionBackground;
+
+  scene.tutorialUi = BuildTutorialUi(root);
+  scene.tutorialUi->SetChestQueue(refs.jigsawPuzzlePanel->GetReferences().chestQueue);
 
   scene.popupManager = BuildPopupLayer(root);
   scene.popupManager->SetTabPlacements(window.tabsObject, window.basicTabPlacement);

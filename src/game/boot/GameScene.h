@@ -14,6 +14,7 @@ namespace game {
 class GameWindow;
 class LoaderWindow;
 class PopupManager;
+class TutorialUi;
 class UiController;
 
 struct GameScene {
@@ -21,6 +22,8 @@ struct GameScene {
   PopupManager* popupManager = nullptr;
   UiController* uiController = nullptr;
   LoaderWindow* loaderWindow = nullptr;
+  // The tutorial overlay, above the game window and below the popups (inactive until it runs).
+  TutorialUi* tutorialUi = nullptr;
 };
 
 GameScene BuildGameScene(engine::Node& root);

@@ -53,6 +53,7 @@ class RunningGame final : public GameSession {
     refs.popupManager = scene.popupManager;
     refs.gameFlowMonoManager = root->AddChild("GameFlowMonoManager")->AddComponent<GameFlowMonoManager>();
     refs.tutorialManager = root->AddChild("TutorialManager")->AddComponent<TutorialManager>();
+    refs.tutorialManager->SetTutorialUi(scene.tutorialUi);
     refs.notificationsManager =
         root->AddChild("NotificationsManager")->AddComponent<NotificationsManager>(&notifications_, context.time);
     refs_ = refs;
