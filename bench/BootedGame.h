@@ -1,0 +1,228 @@
+// The whole game booted headless over a save of the bench's making and past its play button, for
+// the benches that measure a real tab; plus the frame timer and offscreen renderer they share.
+//
+// A game lives in its own temporary data folder. Only one may live at a time (it is made the
+// current scheduler and tween manager, and the boot fills the one manager registry): destroy the
+// old one before making the next.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputRouter.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scripting/SceneQuery.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Clock.h"
+#include "engine/time/TimeSource.h"
+#include "engine/tween/TweenManager.h"
+#include "game/boot/GameStartup.h"
+#include "game/save/GameSave.h"
+#include "game/save/SaveManager.h"
+#include "game/ui/UiController.h"
+
+namespace bench_game {
+
+inline constexpr int kWidth = 540;
+inline constexpr int kHeight = 960;
+inline constexpr int kFramesPerSecond = 60;
+
+inline std::filesystem::path ContentFolder() {
+  const char* dir = std::getenv("STARSPIN_CONTENT_DIR");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
+}
+
+// A returning player's record (consent given, tutorial done, plenty of coins) with every grid cell
+// open and no items; `seed` fills in the rest.
+using SaveSeed = std::function<void(game::GameSave&)>;
+
+inline void WriteSave(const std::filesystem::path& folder, const SaveSeed& seed) {
+  game::SaveManager save(folder);
+  save.Init(nullptr);
+  save.Load({}).Result();
+  save.SetManagersToSave({});
+  game::GameSave& record = save.CurrentSave();
+  record.isPrivacyPolicyAccepted = true;
+  record.isBaseTutorialCompleted = true;
+  record.gameCount = 3;
+  record.basicCurrency = 10'000;
+  record.storageCellStates.assign(25, {game::StorageGridCellLockLevel::unlocked});
+  record.storageItemStates.clear();
+  if (seed) seed(record);
+  save.Save();
+}
+
+// A part of a picture: unlocked, revealed, and the positions placed so far.
+inline game::PicturePartSave Part(bool unlocked, bool revealed, std::vector<int> positions = {}) {
+  game::PicturePartSave part;
+  part.isUnlock = unlocked;
+  part.isRevealed = revealed;
+  part.revealedPositions = std::move(positions);
+  return part;
+}
+
+inline game::StorageItemSave Item(game::StorageItemType type, int level, int cell) {
+  game::StorageItemSave item;
+  item.type = type;
+  item.level = level;
+  item.gridPosition = cell;
+  return item;
+}
+
+struct BootedGame {
+  explicit BootedGame(const SaveSeed& seed) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::Scheduler::SetCurrent(&scheduler);
+    engine::TweenManager::SetCurrent(&tweens);
+    engine::Random::Shared().Seed(7);  // the same draws every run and every cycle
+    data = std::filesystem::temp_directory_path() /
+           ("starspin-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(data);
+    WriteSave(data, seed);
+    game::GameContext context;
+    context.scene = &scene;
+    context.scheduler = &scheduler;
+    context.time = &time;
+    context.dataFolder = data;
+    context.contentFolder = ContentFolder();
+    context.reachability = &offline;
+    session = game::StartGame(context);
+    for (int frame = 0; frame < 600 && session && !Loaded(); ++frame) scheduler.AdvanceFrames(1);
+    if (!Loaded()) return;
+    if (!Click("PlayButton")) return;
+    playing = AdvanceUntilVisible("StoragePanel", 3 * kFramesPerSecond);
+    scheduler.Advance(600);  // the tab's opening animations end
+  }
+  ~BootedGame() {
+    session.reset();
+    if (engine::TweenManager::Current() == &tweens) engine::TweenManager::SetCurrent(nullptr);
+    if (engine::Scheduler::Current() == &scheduler) engine::Scheduler::SetCurrent(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+  }
+  BootedGame(const BootedGame&) = delete;
+  BootedGame& operator=(const BootedGame&) = delete;
+
+  bool Loaded() const { return session && session->Ui().GetState() == game::UiController::State::Loaded; }
+
+  engine::Node* Find(const std::string& name, int index = 0) const {
+    return engine::FindVisible(scene, name, index);
+  }
+  // Clicks the index-th visible node of that name; false when there is none.
+  bool Click(const std::string& name, int index = 0) {
+    engine::Node* node = Find(name, index);
+    if (node) input.ClickNode(node);
+    return node != nullptr;
+  }
+  // Steps frames until a node of that name shows (true) or maxFrames have gone (false).
+  bool AdvanceUntilVisible(const std::string& name, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (Find(name)) return true;
+      scheduler.AdvanceFrames(1);
+    }
+    return Find(name) != nullptr;
+  }
+
+  std::filesystem::path data;
+  engine::ManualClock clock;
+  engine::Scheduler scheduler{clock};
+  engine::ManualTimeSource time{engine::ManualTimeSource::FromUnixSeconds(1'767'225'600), &clock};
+  engine::TweenManager tweens{scheduler};
+  engine::FixedNetworkReachability offline{false};
+  engine::Scene scene{scheduler};
+  engine::InputRouter router{scene};
+  engine::InputSimulator input{router, 0, &scheduler};
+  std::unique_ptr<game::GameSession> session;
+  bool playing = false;
+};
+
+// Wall time of single frames, reported as the benchmark's median_ms and max_ms counters (the
+// benchmark's own figure is the mean).
+class FrameTimes {
+ public:
+  FrameTimes() { samples_.reserve(4096); }
+  void Start() { start_ = std::chrono::steady_clock::now(); }
+  void Stop() {
+    samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
+  }
+  void Report(benchmark::State& state) {
+    if (samples_.empty()) return;
+    std::vector<double> sorted = samples_;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["p95_ms"] = sorted[sorted.size() * 95 / 100];
+    state.counters["max_ms"] = sorted.back();
+  }
+
+ private:
+  std::vector<double> samples_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+inline std::unique_ptr<engine::SdlRenderer> MakeRenderer() {
+  engine::SdlRendererSettings settings;
+  settings.contentRoot = ContentFolder();
+  return engine::SdlRenderer::CreateOffscreen(settings, kWidth, kHeight);
+}
+
+// A tab's frames in cycles of cycleFrames: `begin` makes a fresh game and brings it to the
+// measured state (false when it cannot), then every frame of the cycle is stepped and, with a
+// renderer, drawn. Only the update (no renderer) or only the draw is timed.
+struct CycleRunner {
+  std::function<bool(std::unique_ptr<BootedGame>&)> begin;
+  int cycleFrames = kFramesPerSecond;
+
+  void Run(benchmark::State& state, engine::SdlRenderer* renderer) {
+    std::unique_ptr<BootedGame> game;
+    FrameTimes times;
+    int frame = cycleFrames;
+    for (auto _ : state) {
+      state.PauseTiming();
+      if (frame == cycleFrames) {
+        game.reset();
+        if (!begin(game) || !game) {
+          state.SkipWithError("the tab did not reach the measured state");
+          break;
+        }
+        if (renderer) renderer->Render(game->scene);  // the art of the new scene rasterised
+        frame = 0;
+      }
+      if (renderer) {
+        game->scheduler.AdvanceFrames(1);
+        state.ResumeTiming();
+        times.Start();
+        renderer->Render(game->scene);
+        times.Stop();
+      } else {
+        state.ResumeTiming();
+        times.Start();
+        game->scheduler.AdvanceFrames(1);
+        times.Stop();
+      }
+      ++frame;
+    }
+    times.Report(state);
+    if (game) state.counters["tweens"] = static_cast<double>(game->tweens.ActiveCount());
+    if (renderer) {
+      state.counters["images"] = static_cast<double>(renderer->LastFrame().images);
+      state.counters["missing"] = static_cast<double>(renderer->LastFrame().missingSprites);
+    }
+    game.reset();
+  }
+};
+
+}  // namespace bench_game
