@@ -20,11 +20,13 @@
 #include "game/tutorial/TutorialUi.h"
 #include "game/tutorial/TutorialUiView.h"
 #include "game/ui/GameWindow.h"
+#include "game/ui/TabButton.h"
 #include "game/ui/ShellFixture.h"
 
 namespace game::tutorial_overlay {
 
-inline void WriteReturningSave(const std::filesystem::path& dataFolder) {
+template <class Edit>
+void WriteReturningSave(const std::filesystem::path& dataFolder, Edit&& edit) {
   SaveManager save(dataFolder);
   save.Init(nullptr);
   save.Load({}).Result();
@@ -34,13 +36,14 @@ inline void WriteReturningSave(const std::filesystem::path& dataFolder) {
   record.isBaseTutorialCompleted = true;
   record.gameCount = 2;
   record.basicCurrency = 200;
+  edit(record);
   save.Save();
 }
 
 class TutorialOverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteReturningSave(data_.Path());
+    WriteReturningSave(data_.Path(), [this](GameSave& record) { EditSave(record); });
     run_ = std::make_unique<testing::ShellRun>(data_.Path());
     ASSERT_TRUE(run_->EnterGame());
     Advance(500);
@@ -52,6 +55,9 @@ class TutorialOverlayTest : public ::testing::Test {
     ui_->GetNode()->SetActive(true);
   }
 
+  // A test may change the save before the boot.
+  virtual void EditSave(GameSave&) {}
+
   TutorialUi& Ui() { return *ui_; }
   HelpingHand& Hand() { return *ui_->GetView().helpingHand; }
   engine::Node* Blocker() { return ui_->GetView().globalBlocker; }
@@ -61,6 +67,11 @@ class TutorialOverlayTest : public ::testing::Test {
   SlotPanel& Slots() { return *Storage().GetView().slotPanel; }
   engine::Node* SpinButtonNode() { return Slots().GetView().spinButton->GetNode(); }
   engine::Vec2 CellCentre(int index) { return Storage().Cell(index)->GetNode()->Transform().WorldCenter(); }
+  engine::Node* TabNode(PanelType panel) {
+    for (const PanelTabConnector& tab : window()->GetReferences().tabs)
+      if (tab.PanelType() == panel) return tab.TabButton()->GetNode();
+    return nullptr;
+  }
   void Advance(std::int64_t millis) { run_->loop.Advance(millis); }
   testing::ShellRun& Run() { return *run_; }
 
