@@ -11,14 +11,24 @@
 
 namespace game {
 
-void TutorialSpotlight::OnEnable() { Refresh(); }
+void TutorialSpotlight::OnEnable() {
+  missingReported_ = false;
+  Refresh();
+}
+
+void TutorialSpotlight::LateUpdate(const engine::FrameInfo&) {
+  if (!targets_.empty()) Refresh();
+}
 
 void TutorialSpotlight::Refresh() {
   const engine::Vec2 canvas = engine::CanvasSizeOf(*GetNode());
   hole_.reset();
   if (!targets_.empty()) {
     hole_ = tutorial_targets::UnionOf(targets_);
-    if (!hole_) engine::Log::Warning(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) + ": its target is not on screen; input is left open");
+    if (!hole_ && !missingReported_) {
+      missingReported_ = true;
+      engine::Log::Warning(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) + ": its target is not on screen; input is left open");
+    }
   }
   if (view_.ring) view_.ring->SetActive(hole_.has_value());
   if (!hole_) {

@@ -1,6 +1,6 @@
 // The dimming of a tutorial step (a scene component): four shaded panes around a hole over the
 // step's targets, and a ring around the hole. The hole is laid out each time the step is shown,
-// on the targets as they stand then. Outside the hole the panes take the player's taps (the step
+// on the targets as they stand then, and follows them while they move. Outside the hole the panes take the player's taps (the step
 // lets only its target be used); a step without targets is one full pane that takes every tap
 // (its own continue button lies above it). When no target is on screen the panes are drawn over
 // everything but let the taps through, so that the player is never stuck behind them.
@@ -34,6 +34,8 @@ class TutorialSpotlight final : public engine::Component {
       : view_(view), targets_(std::move(targets)) {}
 
   void OnEnable() override;
+  // Follows a target that still moves (a carousel settling, a panel easing in).
+  void LateUpdate(const engine::FrameInfo& frame) override;
 
   // Lays the panes out around the targets as they are now.
   void Refresh();
@@ -46,6 +48,7 @@ class TutorialSpotlight final : public engine::Component {
   View view_;
   std::vector<TutorialTarget> targets_;
   std::optional<engine::Rect> hole_;
+  bool missingReported_ = false;
 };
 
 }  // namespace game

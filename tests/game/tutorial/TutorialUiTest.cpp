@@ -56,6 +56,21 @@ TEST_F(TutorialOverlayTest, TapPointsAreReadWhenTheStepShows) {
            "tap point");
 }
 
+TEST_F(TutorialOverlayTest, TheHoleFollowsATargetThatMoves) {
+  Ui().TurnOnStep1_1();
+  auto* spotlight = Step("Step1_1")->GetComponentInChildren<TutorialSpotlight>();
+  ASSERT_NE(spotlight, nullptr);
+  ASSERT_TRUE(spotlight->Hole().has_value());
+  ExpectAt(spotlight->Hole()->Center(), SpinButtonNode()->Transform().WorldCenter(), "hole");
+  const engine::Vec2 moved = SpinButtonNode()->Transform().WorldPosition() + engine::Vec2{0.0f, -80.0f};
+  SpinButtonNode()->Transform().SetWorldPosition(moved);
+  Advance(20);
+  ExpectAt(spotlight->Hole()->Center(), SpinButtonNode()->Transform().WorldCenter(), "hole after the move");
+  engine::Node* hit = Run().router.HitTest(SpinButtonNode()->Transform().WorldCenter());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->IsInSubtreeOf(SpinButtonNode())) << hit->Path();
+}
+
 TEST_F(TutorialOverlayTest, CircleOfStep8_2IsPlacedBeforeTheStepShows) {
   const engine::Vec2 piece{410.0f, 1230.0f};
   engine::Node* shown = Ui().TurnOnStep8_2(piece);
