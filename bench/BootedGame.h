@@ -3,7 +3,8 @@
 //
 // A game lives in its own temporary data folder. Only one may live at a time (it is made the
 // current scheduler and tween manager, and the boot fills the one manager registry): destroy the
-// old one before making the next.
+// old one before making the next. The input blocker is process-wide and stays set when a game
+// goes in the middle of a queued animation, so each game starts with it cleared.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@
 #include "game/boot/GameStartup.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
+#include "game/ui/InputBlocker.h"
 #include "game/ui/UiController.h"
 
 namespace bench_game {
@@ -89,6 +91,7 @@ struct BootedGame {
     engine::Scheduler::SetCurrent(&scheduler);
     engine::TweenManager::SetCurrent(&tweens);
     engine::Random::Shared().Seed(7);  // the same draws every run and every cycle
+    game::InputBlocker::Instance().SetIsBlocked(false);
     data = std::filesystem::temp_directory_path() /
            ("starspin-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data);
