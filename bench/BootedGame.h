@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -182,12 +183,25 @@ inline std::unique_ptr<engine::SdlRenderer> MakeRenderer() {
   return engine::SdlRenderer::CreateOffscreen(settings, kWidth, kHeight);
 }
 
-// A tab's frames in cycles of cycleFrames: `begin` makes a fresh game and brings it to the
-// measured state (false when it cannot), then every frame of the cycle is stepped and, with a
-// renderer, drawn. Only the update (no renderer) or only the draw is timed.
+// Makes a fresh game and brings it to a measured state; false when it cannot.
+using Reach = std::function<bool(std::unique_ptr<BootedGame>&)>;
+
+// A tab's frames in cycles of cycleFrames: `begin` makes a fresh game in the measured state, then
+// every frame of the cycle is stepped and, with a renderer, drawn. Only the update (no renderer)
+// or only the draw is timed.
 struct CycleRunner {
-  std::function<bool(std::unique_ptr<BootedGame>&)> begin;
+  Reach begin;
   int cycleFrames = kFramesPerSecond;
+
+  // Runs the cycles, drawing them on an offscreen renderer when `draw` is set.
+  void Run(benchmark::State& state, bool draw) {
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (draw && !(renderer = MakeRenderer())) {
+      state.SkipWithError("no offscreen renderer");
+      return;
+    }
+    Run(state, renderer.get());
+  }
 
   void Run(benchmark::State& state, engine::SdlRenderer* renderer) {
     std::unique_ptr<BootedGame> game;
@@ -227,5 +241,27 @@ struct CycleRunner {
     game.reset();
   }
 };
+
+// A fresh game in the state `reach` brings it to, and an offscreen renderer; false (told on
+// stderr) when either fails.
+inline bool ReachWithRenderer(const Reach& reach, std::unique_ptr<BootedGame>& game,
+                              std::unique_ptr<engine::SdlRenderer>& renderer) {
+  if (!(renderer = MakeRenderer())) return false;
+  if (reach(game)) return true;
+  std::fprintf(stderr, "the game did not reach the state\n");
+  return false;
+}
+
+// Draws the state `reach` brings a fresh game to into a PNG file; 0 on success.
+inline int WriteStatePng(const char* path, const Reach& reach) {
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<BootedGame> game;
+  if (!ReachWithRenderer(reach, game, renderer)) return 1;
+  for (int frame = 0; frame < 3; ++frame) renderer->Render(game->scene);
+  if (!renderer->SavePng(path)) return 1;
+  std::printf("wrote %s (%zu images, %zu texts, %zu tweens)\n", path, renderer->LastFrame().images,
+              renderer->LastFrame().texts, game->tweens.ActiveCount());
+  return 0;
+}
 
 }  // namespace bench_game

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BootedGame.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -57,6 +58,15 @@ inline void PrintDrawCosts(engine::SdlRenderer& renderer, const engine::Scene& s
   std::printf("frame %.3f ms (fastest of %d), %zu kinds of image; dearest:\n", whole, repeats * 2, costs.size());
   for (std::size_t i = 0; i < std::min(top, costs.size()); ++i)
     std::printf("  %6.3f ms  %3zu x %s\n", costs[i].ms, costs[i].count, costs[i].key.c_str());
+}
+
+// The costs of the state `reach` brings a fresh game to; 0 on success.
+inline int PrintStateCosts(const Reach& reach, std::size_t top = 25) {
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<BootedGame> game;
+  if (!ReachWithRenderer(reach, game, renderer)) return 1;
+  PrintDrawCosts(*renderer, game->scene, top);
+  return 0;
 }
 
 }  // namespace bench_game

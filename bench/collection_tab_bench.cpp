@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "BootedGame.h"
 #include "DrawCosts.h"
 
 namespace {
@@ -83,15 +82,10 @@ bool StartFlight(std::unique_ptr<BootedGame>& game) {
 }
 
 void Run(benchmark::State& state, bool flight, bool draw) {
-  std::unique_ptr<engine::SdlRenderer> renderer;
-  if (draw && !(renderer = bench_game::MakeRenderer())) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
   bench_game::CycleRunner runner;
   runner.begin = flight ? StartFlight : OpenGrid;
   runner.cycleFrames = flight ? kFlightFrames : kGridCycleFrames;
-  runner.Run(state, renderer.get());
+  runner.Run(state, draw);
 }
 
 void BM_CollectionGridUpdate(benchmark::State& state) { Run(state, false, false); }
@@ -104,32 +98,13 @@ BENCHMARK(BM_PartFinishedUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3 * 
 BENCHMARK(BM_PartFinishedDraw540)->Unit(benchmark::kMillisecond)->Iterations(2 * kFlightFrames);
 
 // The grid (flightMs < 0) or the flight that long after the artwork showed.
-bool Reach(std::unique_ptr<BootedGame>& game, int flightMs) {
-  if (flightMs < 0 ? !OpenGrid(game) : !StartFlight(game)) {
-    std::fprintf(stderr, "the collection did not reach that state\n");
-    return false;
-  }
-  if (flightMs > 0) game->scheduler.Advance(flightMs);
-  return true;
-}
-
-int WritePng(const char* path, int flightMs) {
-  auto renderer = bench_game::MakeRenderer();
-  std::unique_ptr<BootedGame> game;
-  if (!renderer || !Reach(game, flightMs)) return 1;
-  for (int frame = 0; frame < 3; ++frame) renderer->Render(game->scene);
-  if (!renderer->SavePng(path)) return 1;
-  std::printf("wrote %s (%zu images, %zu texts, %zu tweens)\n", path, renderer->LastFrame().images,
-              renderer->LastFrame().texts, game->tweens.ActiveCount());
-  return 0;
-}
-
-int PrintCosts(int flightMs) {
-  auto renderer = bench_game::MakeRenderer();
-  std::unique_ptr<BootedGame> game;
-  if (!renderer || !Reach(game, flightMs)) return 1;
-  bench_game::PrintDrawCosts(*renderer, game->scene, 25);
-  return 0;
+bench_game::Reach After(int flightMs) {
+  return [flightMs](std::unique_ptr<BootedGame>& game) {
+    if (flightMs < 0) return OpenGrid(game);
+    if (!StartFlight(game)) return false;
+    game->scheduler.Advance(flightMs);
+    return true;
+  };
 }
 
 int PrintFlightFrames() {
@@ -149,11 +124,12 @@ int PrintFlightFrames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--png-grid") == 0) return WritePng(argv[2], -1);
-  if (argc >= 4 && std::strcmp(argv[1], "--png-flight") == 0) return WritePng(argv[3], std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "--png-grid") == 0) return bench_game::WriteStatePng(argv[2], After(-1));
+  if (argc >= 4 && std::strcmp(argv[1], "--png-flight") == 0)
+    return bench_game::WriteStatePng(argv[3], After(std::atoi(argv[2])));
   if (argc >= 2 && std::strcmp(argv[1], "--flight-frames") == 0) return PrintFlightFrames();
   if (argc >= 3 && std::strcmp(argv[1], "--costs") == 0)
-    return PrintCosts(std::strcmp(argv[2], "grid") == 0 ? -1 : std::atoi(argv[2]));
+    return bench_game::PrintStateCosts(After(std::strcmp(argv[2], "grid") == 0 ? -1 : std::atoi(argv[2])));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "BootedGame.h"
 #include "DrawCosts.h"
 
 namespace {
@@ -68,15 +67,10 @@ bool OpenTabAndChest(std::unique_ptr<BootedGame>& game) {
 }
 
 void Run(benchmark::State& state, bool opening, bool draw) {
-  std::unique_ptr<engine::SdlRenderer> renderer;
-  if (draw && !(renderer = bench_game::MakeRenderer())) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
   bench_game::CycleRunner runner;
   runner.begin = opening ? OpenTabAndChest : OpenTab;
   runner.cycleFrames = opening ? kOpeningCycleFrames : kIdleCycleFrames;
-  runner.Run(state, renderer.get());
+  runner.Run(state, draw);
 }
 
 void BM_PuzzleTabIdleUpdate(benchmark::State& state) { Run(state, false, false); }
@@ -89,40 +83,22 @@ BENCHMARK(BM_PuzzleTabOpeningUpdate)->Unit(benchmark::kMicrosecond)->Iterations(
 BENCHMARK(BM_PuzzleTabOpeningDraw540)->Unit(benchmark::kMillisecond)->Iterations(2 * kOpeningCycleFrames);
 
 // The tab at rest (afterPressMs < 0) or that long after the open button's press.
-bool Reach(std::unique_ptr<BootedGame>& game, int afterPressMs) {
-  if (afterPressMs < 0 ? !OpenTab(game) : !OpenTabAndChest(game)) {
-    std::fprintf(stderr, "the puzzle tab did not open\n");
-    return false;
-  }
-  if (afterPressMs > 0) game->scheduler.Advance(afterPressMs);
-  return true;
-}
-
-int PrintCosts(int afterPressMs) {
-  auto renderer = bench_game::MakeRenderer();
-  std::unique_ptr<BootedGame> game;
-  if (!renderer || !Reach(game, afterPressMs)) return 1;
-  bench_game::PrintDrawCosts(*renderer, game->scene, 25);
-  return 0;
-}
-
-int WritePng(const char* path, int afterPressMs) {
-  auto renderer = bench_game::MakeRenderer();
-  std::unique_ptr<BootedGame> game;
-  if (!renderer || !Reach(game, afterPressMs)) return 1;
-  for (int frame = 0; frame < 3; ++frame) renderer->Render(game->scene);
-  if (!renderer->SavePng(path)) return 1;
-  std::printf("wrote %s (%zu images, %zu texts, %zu tweens)\n", path, renderer->LastFrame().images,
-              renderer->LastFrame().texts, game->tweens.ActiveCount());
-  return 0;
+bench_game::Reach After(int afterPressMs) {
+  return [afterPressMs](std::unique_ptr<BootedGame>& game) {
+    if (afterPressMs < 0) return OpenTab(game);
+    if (!OpenTabAndChest(game)) return false;
+    game->scheduler.Advance(afterPressMs);
+    return true;
+  };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--png-idle") == 0) return WritePng(argv[2], -1);
-  if (argc >= 4 && std::strcmp(argv[1], "--png-opening") == 0) return WritePng(argv[3], std::atoi(argv[2]));
-  if (argc >= 3 && std::strcmp(argv[1], "--costs") == 0) return PrintCosts(std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "--png-idle") == 0) return bench_game::WriteStatePng(argv[2], After(-1));
+  if (argc >= 4 && std::strcmp(argv[1], "--png-opening") == 0)
+    return bench_game::WriteStatePng(argv[3], After(std::atoi(argv[2])));
+  if (argc >= 3 && std::strcmp(argv[1], "--costs") == 0) return bench_game::PrintStateCosts(After(std::atoi(argv[2])));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
