@@ -20,7 +20,10 @@ void AUiBasicTutorialStep::PlacePoint(engine::Node* point, const TutorialTarget&
     point->Transform().SetWorldPosition(rect->Center());
     return;
   }
-  engine::Log::Warning(std::string(kTag) + GetNode()->Name() + ": its target is not on screen; the hand points where it pointed last");
+  // The game window may still be opening when a step shows; the overlay places the point again
+  // once the target is there.
+  if (reportMissing_)
+    engine::Log::Info(std::string(kTag) + GetNode()->Name() + ": its target is not on screen yet");
 }
 
 engine::Vec2 AUiBasicTutorialStep::PointOf(const engine::Node* point) {

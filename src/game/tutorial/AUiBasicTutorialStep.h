@@ -20,6 +20,13 @@ class AUiBasicTutorialStep : public engine::Component {
   // Places the points on the targets, then activates the step's object.
   void TurnOnStep();
   void TurnOffStep();
+  // Places the points on the targets again (a target that appeared or moved since the step
+  // showed); quiet when a target is still missing.
+  void RefreshPoints() {
+    reportMissing_ = false;
+    PlaceOnTargets();
+    reportMissing_ = true;
+  }
 
   // Canvas (world) points of the gesture.
   virtual engine::Vec2 GetTapPosition() const = 0;
@@ -31,6 +38,9 @@ class AUiBasicTutorialStep : public engine::Component {
   // Moves `point` to the centre of the target; a target not on screen leaves it where it was.
   void PlacePoint(engine::Node* point, const TutorialTarget& target) const;
   static engine::Vec2 PointOf(const engine::Node* point);
+
+ private:
+  bool reportMissing_ = true;
 };
 
 // A step that points at one place (tap, double tap, hold).

@@ -27,7 +27,8 @@ void TutorialSpotlight::Refresh() {
     hole_ = tutorial_targets::UnionOf(targets_);
     if (!hole_ && !missingReported_) {
       missingReported_ = true;
-      engine::Log::Warning(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) + ": its target is not on screen; input is left open");
+      engine::Log::Info(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) +
+                        ": its target is not on screen yet; input is left open until it is");
     }
   }
   if (view_.ring) view_.ring->SetActive(hole_.has_value());

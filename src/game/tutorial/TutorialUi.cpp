@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialUi.h"
 
+#include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -26,6 +28,7 @@ ChestRewards* TutorialUi::GetChestRewards() const { return _chestQueue ? _chestQ
 ChestQueue* TutorialUi::GetChestQueue() const { return _chestQueue; }
 
 void TutorialUi::ResetSteps() {
+  gestureStep_ = nullptr;
   StopAnimation();
   SetShown(view_.globalBlocker, true);
   TurnOff(view_.step1_1);
@@ -150,23 +153,62 @@ void TutorialUi::TurnOnStep(AUiBasicTutorialStep* uiStep) {
 
 void TutorialUi::TurnOnStepWithTapAnimation(UiStepWithTap* step) {
   TurnOnStep(step);
-  if (step && view_.helpingHand) view_.helpingHand->StartTapAnimation(step->GetTapPosition());
+  gestureStep_ = step;
+  gesture_ = static_cast<int>(HelpingHand::GestureKind::Tap);
+  PlayGesture();
 }
 
 void TutorialUi::TurnOnStepWithDoubleTapAnimation(UiStepWithTap* step) {
   TurnOnStep(step);
-  if (step && view_.helpingHand) view_.helpingHand->StartDoubleTapAnimation(step->GetTapPosition());
+  gestureStep_ = step;
+  gesture_ = static_cast<int>(HelpingHand::GestureKind::DoubleTap);
+  PlayGesture();
 }
 
 void TutorialUi::TurnOnStepWithHoldAnimation(UiStepWithTap* step) {
   TurnOnStep(step);
-  if (step && view_.helpingHand) view_.helpingHand->StartHoldAnimation(step->GetTapPosition());
+  gestureStep_ = step;
+  gesture_ = static_cast<int>(HelpingHand::GestureKind::Hold);
+  PlayGesture();
 }
 
 void TutorialUi::TurnOnStepWithMoveAnimation(UiStepWithMove* step) {
   TurnOnStep(step);
-  if (step && view_.helpingHand)
-    view_.helpingHand->StartMoveAnimation(step->GetStartMovePosition(), step->GetStopMovePosition());
+  gestureStep_ = step;
+  gesture_ = static_cast<int>(HelpingHand::GestureKind::Move);
+  PlayGesture();
+}
+
+void TutorialUi::PlayGesture() {
+  HelpingHand* hand = view_.helpingHand;
+  AUiBasicTutorialStep* step = gestureStep_;
+  if (!hand || !step) return;
+  const auto kind = static_cast<HelpingHand::GestureKind>(gesture_);
+  if (kind == HelpingHand::GestureKind::Move) {
+    gestureFrom_ = step->GetStartMovePosition();
+    gestureTo_ = step->GetStopMovePosition();
+    hand->StartMoveAnimation(gestureFrom_, gestureTo_);
+    return;
+  }
+  gestureFrom_ = gestureTo_ = step->GetTapPosition();
+  if (kind == HelpingHand::GestureKind::Tap) hand->StartTapAnimation(gestureFrom_);
+  if (kind == HelpingHand::GestureKind::DoubleTap) hand->StartDoubleTapAnimation(gestureFrom_);
+  if (kind == HelpingHand::GestureKind::Hold) hand->StartHoldAnimation(gestureFrom_);
+}
+
+void TutorialUi::LateUpdate(const engine::FrameInfo&) {
+  AUiBasicTutorialStep* step = gestureStep_;
+  if (!step || !step->GetNode()->ActiveSelf() || !view_.helpingHand) return;
+  step->RefreshPoints();
+  const bool isMove = static_cast<HelpingHand::GestureKind>(gesture_) == HelpingHand::GestureKind::Move;
+  const engine::Vec2 from = isMove ? step->GetStartMovePosition() : step->GetTapPosition();
+  const engine::Vec2 to = isMove ? step->GetStopMovePosition() : from;
+  constexpr float kMoved = 1.0f;
+  const auto far = [](engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) > kMoved || std::abs(a.y - b.y) > kMoved; };
+  if (!far(from, gestureFrom_) && !far(to, gestureTo_)) return;
+  // The target turned up or moved: the gesture starts again from there.
+  view_.helpingHand->StopAnimations();
+  PlayGesture();
 }
 
 void TutorialUi::HideBlocker() { SetShown(view_.globalBlocker, false); }

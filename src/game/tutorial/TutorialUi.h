@@ -64,6 +64,8 @@ class TutorialUi : public engine::Component {
 
   // Hides everything and turns the blocker on (the overlay's state when it is made).
   void Awake() override;
+  // Keeps the hand on the shown step's target when the target appears late or moves.
+  void LateUpdate(const engine::FrameInfo& frame) override;
 
   // The puzzle panel's chest queue (its reward screen comes with it); given by the scene builder.
   void SetChestQueue(ChestQueue* chestQueue) { _chestQueue = chestQueue; }
@@ -113,8 +115,15 @@ class TutorialUi : public engine::Component {
   void TurnOnStepWithHoldAnimation(UiStepWithTap* step);
   void TurnOnStepWithMoveAnimation(UiStepWithMove* step);
   void HideBlocker();
+  // The gesture of the shown step, replayed from where its target now is.
+  void PlayGesture();
 
   View view_;
+  // The step whose gesture the hand plays (none between steps or for a step without a gesture).
+  AUiBasicTutorialStep* gestureStep_ = nullptr;
+  int gesture_ = 0;  // HelpingHand::GestureKind
+  engine::Vec2 gestureFrom_{};
+  engine::Vec2 gestureTo_{};
   ChestQueue* _chestQueue = nullptr;
 };
 

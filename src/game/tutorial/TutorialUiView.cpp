@@ -200,8 +200,8 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     view.step2_2 = step;
   }
   view.step3_1 = AddMoveStep(steps, "Step3_1", 13, 7, {7, 12, 13}, "Merge the twins next to a locked cell to open it");
-  view.step3_2 = AddMoveStep(steps, "Step3_2", 11, 7, {7, 11, 12, 13}, "Well done! Find the next pair and merge it");
-  view.step3_3 = AddMoveStep(steps, "Step3_3", 7, 17, {7, 11, 12, 13, 17}, "One more merge opens the last cell");
+  view.step3_2 = AddMoveStep(steps, "Step3_2", 7, 11, {7, 11, 12, 13}, "Well done! Find the next pair and merge it");
+  view.step3_3 = AddMoveStep(steps, "Step3_3", 11, 17, {7, 11, 12, 13, 17}, "One more merge opens the last cell");
   view.step4_1 = AddTapStep(steps, "Step4_1", targets::GridCell(17), "Double tap the coins to collect them", kOverReels);
   {
     engine::Node* step = AddStepNode(steps, "Step4_2");

@@ -56,6 +56,23 @@ TEST_F(TutorialOverlayTest, TapPointsAreReadWhenTheStepShows) {
            "tap point");
 }
 
+TEST_F(TutorialOverlayTest, AStepShownBeforeItsTargetPointsAtItOnceItAppears) {
+  // The first step shows while the game window is still opening.
+  SpinButtonNode()->SetActive(false);
+  Ui().TurnOnStep1_1();
+  Advance(100);
+  SpinButtonNode()->SetActive(true);
+  Advance(20);
+  const engine::Vec2 spin = SpinButtonNode()->Transform().WorldCenter();
+  ExpectAt(Hand().GetView().movePoint->Transform().WorldPosition(), spin, "tap point");
+  EXPECT_EQ(Hand().PlayingGesture(), HelpingHand::GestureKind::Tap);
+  Advance(450);
+  ExpectAt(OverlayNode("HelpingHand/Hand")->Transform().WorldPosition(), spin, "fingertip");
+  auto* spotlight = Step("Step1_1")->GetComponentInChildren<TutorialSpotlight>();
+  ASSERT_TRUE(spotlight->Hole().has_value());
+  ExpectAt(spotlight->Hole()->Center(), spin, "hole");
+}
+
 TEST_F(TutorialOverlayTest, TheHoleFollowsATargetThatMoves) {
   Ui().TurnOnStep1_1();
   auto* spotlight = Step("Step1_1")->GetComponentInChildren<TutorialSpotlight>();
