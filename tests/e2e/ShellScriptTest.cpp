@@ -15,8 +15,21 @@ bool Visible(const nlohmann::ordered_json& dump, const char* name) {
   return node && (*node)["visible"] == true;
 }
 
+// The save a first launch leaves, with the first-time tutorial marked done so that the session
+// reaches the shell itself (the tutorial has its own script test); consent is still to be given.
+void SeedFirstLaunchWithTheTutorialDone(e2e::StarspinRun& run) {
+  ASSERT_EQ(run.Script("until PlayButton 20000\n").exitCode, 0);
+  const e2e::RunResult first = run.ReadSave();
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  nlohmann::ordered_json save = nlohmann::ordered_json::parse(first.out);
+  ASSERT_EQ(save["isPrivacyPolicyAccepted"], false);
+  save["isBaseTutorialCompleted"] = true;
+  ASSERT_EQ(run.SeedSave(save.dump()).exitCode, 0);
+}
+
 TEST(ShellScript, AFirstSessionConsentsPlaysAndSwitchesTabsAndSettings) {
   e2e::StarspinRun run;
+  ASSERT_NO_FATAL_FAILURE(SeedFirstLaunchWithTheTutorialDone(run));
   const e2e::RunResult result = run.Script(
       "until PlayButton 20000\n"
       "click PlayButton\n"

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/ManagerHandler.h"
 #include "game/privacy/SelfExclusionPopup.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/LoaderWindow.h"
 
@@ -63,8 +64,11 @@ void UiController::LoadingFailed(const std::string& message) {
   if (LoaderWindow* loader = Loader()) loader->ShowLoadingFailure(message);
 }
 
+// The tutorial runs up to its first wait before the window opens, so that its restrictions are
+// in place for the window's first frame; it goes on by itself.
 void UiController::Play() {
   isInitScreenShow_ = false;
+  if (tutorialManager_) tutorialManager_->StartBaseTutorial().Forget();
   if (_gameWindow) _gameWindow->Play();
 }
 

@@ -74,13 +74,15 @@ struct Launch {
   std::unique_ptr<InitManager> boot;
 };
 
-// Writes a save whose player accepted the privacy policy in an earlier launch.
+// Writes a save whose player accepted the privacy policy and finished the first-time tutorial in
+// an earlier launch (the grid is still the first-play one).
 inline void WriteAcceptedSave(const std::filesystem::path& dataFolder) {
   SaveManager save(dataFolder);
   save.Init(nullptr);
   save.Load({}).Result();
   save.SetManagersToSave({});
   save.CurrentSave().isPrivacyPolicyAccepted = true;
+  save.CurrentSave().isBaseTutorialCompleted = true;
   save.Save();
 }
 

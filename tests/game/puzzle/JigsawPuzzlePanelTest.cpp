@@ -26,13 +26,14 @@ namespace {
 
 using testing::ShellRun;
 
-// A returning player (consent given) with these picture states.
+// A returning player (consent given, the tutorial done) with these picture states.
 void WriteSave(const std::filesystem::path& folder, std::vector<PictureStateSave> pictures) {
   SaveManager save(folder);
   save.Init(nullptr);
   save.Load({}).Result();
   save.SetManagersToSave({});
   save.CurrentSave().isPrivacyPolicyAccepted = true;
+  save.CurrentSave().isBaseTutorialCompleted = true;
   save.CurrentSave().pictureStates = std::move(pictures);
   save.Save();
 }
