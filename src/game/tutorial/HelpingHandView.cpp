@@ -59,8 +59,10 @@ void Rest(const HandParts& parts, engine::Vec2 point) {
   }
 }
 
-// The hand glides onto `point` while it fades in.
+// The hand glides onto `point` while it fades in. The pass is bound to the hand, so that it ends
+// quietly (its callbacks included) when the hand goes.
 void Approach(const engine::SequencePtr& pass, const HandParts& parts, engine::Vec2 point) {
+  pass->SetTarget(parts.hand);
   pass->Insert(0.0, engine::tween::Move(parts.hand, point, kApproachSeconds)->SetEase(engine::Ease::OutCubic));
   pass->Insert(0.0, engine::tween::Fade(parts.handImage, 1.0f, kFadeSeconds));
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/puzzle/ChestQueue.h"
 #include "game/puzzle/ChestQueueElement.h"
+#include "game/puzzle/ChestRewards.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/slots/SlotPanel.h"
 #include "game/slots/SpinButton.h"
@@ -76,6 +77,16 @@ TutorialTarget CentredChest() {
     const JigsawPuzzlePanel* puzzle = refs ? refs->jigsawPuzzlePanel : nullptr;
     const ChestQueue* queue = puzzle ? puzzle->GetReferences().chestQueue : nullptr;
     return RectOf(queue ? queue->SelectedItem() : nullptr);
+  };
+}
+
+TutorialTarget RewardPieces() {
+  return [] {
+    const GameWindow::References* refs = Window();
+    const JigsawPuzzlePanel* puzzle = refs ? refs->jigsawPuzzlePanel : nullptr;
+    const ChestQueue* queue = puzzle ? puzzle->GetReferences().chestQueue : nullptr;
+    const ChestRewards* rewards = queue ? queue->GetChestRewards() : nullptr;
+    return RectOf(rewards ? FindBelow(rewards->GetNode(), "PiecesPlacesRoot") : nullptr);
   };
 }
 

@@ -24,6 +24,8 @@ TutorialTarget GridCell(int index);
 TutorialTarget Tab(PanelType panel);
 // The chest centred in the puzzle panel's chest queue.
 TutorialTarget CentredChest();
+// The tray of the reward screen where an opened chest's pieces wait.
+TutorialTarget RewardPieces();
 // The coin counter of the top bar.
 TutorialTarget CoinCounter();
 // The rectangle of a node of the overlay itself (a highlight circle placed at run time).

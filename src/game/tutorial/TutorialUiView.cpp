@@ -85,8 +85,8 @@ class RingPulse final : public engine::Component {
 };
 
 // The dimming of a step over the whole canvas, with a hole over `holeTargets` (none: it dims and
-// blocks everything).
-void AddDimming(engine::Node& step, std::vector<TutorialTarget> holeTargets) {
+// blocks everything), ringed unless the step draws its own highlight.
+void AddDimming(engine::Node& step, std::vector<TutorialTarget> holeTargets, bool ringed = true) {
   engine::Node* node = view::AddStretched(step, "Dimming");
   TutorialSpotlight::View spot;
   const char* names[] = {"DimTop", "DimBottom", "DimLeft", "DimRight"};
@@ -94,7 +94,7 @@ void AddDimming(engine::Node& step, std::vector<TutorialTarget> holeTargets) {
     engine::Image* pane = view::AddBox(*node, names[i], {0.0f, 0.0f}, {}, theme::kBackdrop, 0.0f, kDimAlpha);
     spot.panes[i] = pane;
   }
-  if (!holeTargets.empty()) {
+  if (!holeTargets.empty() && ringed) {
     engine::Image* ring = view::AddBox(*node, "HighlightRing", {0.0f, 0.0f}, {}, theme::kGold, kRingRadius, 0.0f);
     ring->outlineColor = engine::Color::FromHex(theme::kGold);
     ring->outlineWidth = kRingWidth;
@@ -199,7 +199,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     AddBubble(*step, "A new level! Every merge makes an item better", kOverReels);
     view.step2_2 = step;
   }
-  view.step3_1 = AddMoveStep(steps, "Step3_1", 13, 7, {7, 12, 13}, "Merge the twins next to a locked cell to open it");
+  view.step3_1 = AddMoveStep(steps, "Step3_1", 13, 7, {7, 12, 13}, "Merge onto a cell under clouds to open it");
   view.step3_2 = AddMoveStep(steps, "Step3_2", 7, 11, {7, 11, 12, 13}, "Well done! Find the next pair and merge it");
   view.step3_3 = AddMoveStep(steps, "Step3_3", 11, 17, {7, 11, 12, 13, 17}, "One more merge opens the last cell");
   view.step4_1 = AddTapStep(steps, "Step4_1", targets::GridCell(17), "Double tap the coins to collect them", kOverReels);
@@ -221,7 +221,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     engine::Node* step = AddStepNode(steps, "Step8_2");
     AddTapCatcher(*step);
     engine::Node* circle = AddCircle(*step, "Step8_2Circle", theme::kGold);
-    AddDimming(*step, {targets::NodeRect(circle)});
+    AddDimming(*step, {targets::NodeRect(circle)}, /*ringed=*/false);
     // The circle is drawn above the dimming, on the piece it marks.
     circle->SetAsLastSibling();
     AddBubble(*step, "Common pieces like this one have one star", kBelowBoard, true);
@@ -244,7 +244,8 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     view.step9_1 = step;
   }
   view.step10_1 = AddTapStep(steps, "Step10_1", targets::CentredChest(), "Double tap the chest to open it", kOverBoard);
-  view.step10_2 = AddMessageStep(steps, "Step10_2", "Your pieces are ready! Tap Continue to place them", kBelowBoard);
+  view.step10_2 = AddMessageStep(steps, "Step10_2", "These pieces came out of the chest. Tap Continue to place them",
+                                 kBelowBoard, {targets::RewardPieces()});
   view.step11_1 = AddTapStep(steps, "Step11_1", targets::Tab(PanelType::Storage),
                              "Tap Storage to go back to your board and spin for more", kOverTabs);
   {
