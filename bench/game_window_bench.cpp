@@ -27,6 +27,8 @@
 #include "game/boot/GameStartup.h"
 #include "game/core/ManagerHandler.h"
 #include "game/core/ManagerInterfaces.h"
+#include "game/save/GameSave.h"
+#include "game/save/SaveManager.h"
 #include "game/ui/UiController.h"
 
 namespace {
@@ -48,7 +50,17 @@ engine::Node* FindNode(engine::Node& from, const std::string& name) {
   return nullptr;
 }
 
-// The whole game booted and playing, over a fresh data folder.
+// A first launch's save with the first-time tutorial done, so that play opens the window itself.
+void WriteTutorialDoneSave(const std::filesystem::path& dataFolder) {
+  game::SaveManager save(dataFolder);
+  save.Init(nullptr);
+  save.Load({}).Result();
+  save.SetManagersToSave({});
+  save.CurrentSave().isBaseTutorialCompleted = true;
+  save.Save();
+}
+
+// The whole game booted and playing, over a fresh data folder (the tutorial done).
 struct PlayingGame {
   std::filesystem::path dataFolder = std::filesystem::temp_directory_path() /
                                      ("starspin_window_bench_" + std::to_string(std::random_device{}()));
@@ -64,6 +76,7 @@ struct PlayingGame {
     engine::Scheduler::SetCurrent(&scheduler);
     engine::Random::Shared().Seed(7);  // the same reels and board every run
     std::filesystem::create_directories(dataFolder);
+    WriteTutorialDoneSave(dataFolder);
     scene = std::make_unique<engine::Scene>(scheduler);
     game::GameContext context;
     context.scene = scene.get();
