@@ -244,7 +244,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     view.step9_1 = step;
   }
   view.step10_1 = AddTapStep(steps, "Step10_1", targets::CentredChest(), "Double tap the chest to open it", kOverBoard);
-  view.step10_2 = AddMessageStep(steps, "Step10_2", "These pieces came out of the chest. Tap Continue to place them",
+  view.step10_2 = AddMessageStep(steps, "Step10_2", "Your new pieces! Tap Continue to place them",
                                  kBelowBoard, {targets::RewardPieces()});
   view.step11_1 = AddTapStep(steps, "Step11_1", targets::Tab(PanelType::Storage),
                              "Tap Storage to go back to your board and spin for more", kOverTabs);
