@@ -255,10 +255,15 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     engine::Node* bubble = label ? label->GetNode()->Parent() : nullptr;
     if (bubble) {
       label->GetNode()->SetActive(false);
-      engine::Text* hold = view::AddText(*bubble, "Step12_1Hold", "Hold SPIN to keep the reels turning", kBubbleTextSize,
+      engine::Text* hold = view::AddText(*bubble, "Step12_1Hold", "Hold SPIN to keep spinning", kBubbleTextSize,
                                          theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
       engine::Text* release = view::AddText(*bubble, "Step12_1Release", "Let go to stop spinning", kBubbleTextSize,
                                             theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
+      for (engine::Text* text : {hold, release}) {
+        text->wrap = true;
+        text->shadowColor = label->shadowColor;
+        text->shadowOffset = label->shadowOffset;
+      }
       view.step12_1Hold = hold->GetNode();
       view.step12_1Release = release->GetNode();
       view.step12_1Release->SetActive(false);

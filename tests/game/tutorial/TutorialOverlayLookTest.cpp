@@ -97,6 +97,8 @@ TEST_F(TutorialOverlayLookTest, StepsDimTheGameAroundTheirTarget) {
        [this] { return CellCentre(17) + engine::Vec2{40.0f, 40.0f}; }, false},
       {"tutorial_step7_0", [](TutorialUi& ui) { ui.TurnOnStep7_0(); },
        [this] { return CellCentre(13); }, true},
+      {"tutorial_step12_1", [](TutorialUi& ui) { ui.TurnOnStep12_1(); },
+       [this] { return SpinButtonNode()->Transform().WorldCenter() + engine::Vec2{-150.0f, 0.0f}; }, false},
   };
   for (const LookCase& look : cases) {
     look.show(Ui());
@@ -144,6 +146,13 @@ TEST_F(TutorialPuzzleLookTest, PuzzleStepsDimTheGameAroundTheirTarget) {
       {"tutorial_step11_1", [](TutorialUi& ui) { ui.TurnOnStep11_1(); },
        [this] { return TabNode(PanelType::Storage)->Transform().WorldCenter() + engine::Vec2{0.0f, 60.0f}; }, false},
       {"tutorial_step8_1", [](TutorialUi& ui) { ui.TurnOnStep8_1(); }, [&] { return *common; }, true},
+      {"tutorial_step9_1",
+       [&](TutorialUi& ui) {
+         ui.TurnOnStep9_1();
+         ui.SetStep9_1CirclePosition(PieceRarity::RARITY_1, *common);
+         ui.SetStep9_1TextBubble("Common - white\n1 star");
+       },
+       [] { return engine::Vec2{700.0f, 1190.0f}; }, true},
   };
   for (const LookCase& look : cases) {
     look.show(Ui());
