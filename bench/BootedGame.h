@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,27 +155,45 @@ struct BootedGame {
   bool playing = false;
 };
 
-// Wall time of single frames, reported as the benchmark's median_ms and max_ms counters (the
-// benchmark's own figure is the mean).
+// Times of single frames, reported as counters: median_ms, p95_ms and max_ms of the wall time
+// (the benchmark's own figure is the mean), and cpu_median_ms and cpu_max_ms of this thread's
+// processor time, which other work on a shared machine disturbs far less.
 class FrameTimes {
  public:
-  FrameTimes() { samples_.reserve(4096); }
-  void Start() { start_ = std::chrono::steady_clock::now(); }
+  FrameTimes() {
+    wall_.reserve(4096);
+    cpu_.reserve(4096);
+  }
+  void Start() {
+    start_ = std::chrono::steady_clock::now();
+    cpuStart_ = ThreadCpuMs();
+  }
   void Stop() {
-    samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
+    cpu_.push_back(ThreadCpuMs() - cpuStart_);
+    wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
   }
   void Report(benchmark::State& state) {
-    if (samples_.empty()) return;
-    std::vector<double> sorted = samples_;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_ms"] = sorted[sorted.size() / 2];
-    state.counters["p95_ms"] = sorted[sorted.size() * 95 / 100];
-    state.counters["max_ms"] = sorted.back();
+    if (wall_.empty()) return;
+    std::sort(wall_.begin(), wall_.end());
+    std::sort(cpu_.begin(), cpu_.end());
+    state.counters["median_ms"] = wall_[wall_.size() / 2];
+    state.counters["p95_ms"] = wall_[wall_.size() * 95 / 100];
+    state.counters["max_ms"] = wall_.back();
+    state.counters["cpu_median_ms"] = cpu_[cpu_.size() / 2];
+    state.counters["cpu_max_ms"] = cpu_.back();
   }
 
  private:
-  std::vector<double> samples_;
+  static double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+  }
+
+  std::vector<double> wall_;
+  std::vector<double> cpu_;
   std::chrono::steady_clock::time_point start_;
+  double cpuStart_ = 0.0;
 };
 
 inline std::unique_ptr<engine::SdlRenderer> MakeRenderer() {

@@ -1,7 +1,7 @@
 // A profiling aid for the tab benches: what each kind of image of a frame costs the SDL draw,
 // found by drawing the same frame without them (their components switched off for the
-// measurement and back on after). Images are grouped by sprite (or "colour" for plain
-// rectangles), turned ones apart from upright ones, and printed dearest first. Times are the
+// measurement and back on after). Images are grouped by sprite (plain rectangles by their node's
+// name), turned ones apart from upright ones, and printed dearest first. Times are the
 // fastest of several draws, which is the steadiest figure on a shared machine.
 #pragma once
 
@@ -38,8 +38,8 @@ inline void PrintDrawCosts(engine::SdlRenderer& renderer, const engine::Scene& s
   for (engine::Image* image : scene.Root()->GetComponentsInChildren<engine::Image>()) {
     if (!image->IsActiveAndEnabled()) continue;
     const bool turned = std::fmod(std::fabs(image->Transform().localRotation), 360.0f) > 0.01f;
-    groups[(image->sprite.empty() ? std::string("colour") : image->sprite) + (turned ? " (turned)" : "")]
-        .push_back(image);
+    const std::string kind = image->sprite.empty() ? "colour " + image->GetNode()->Name() : image->sprite;
+    groups[kind + (turned ? " (turned)" : "")].push_back(image);
   }
   for (int i = 0; i < 3; ++i) renderer.Render(scene);  // the art rasterised
   const double whole = FastestDrawMs(renderer, scene, repeats * 2);

@@ -11,6 +11,7 @@ struct RenderStats {
   std::size_t texts = 0;
   std::size_t particles = 0;
   std::size_t missingSprites = 0;  // sprites drawn as placeholders
+  std::size_t turnedCopies = 0;    // turned sprites copied from a copy turned once
 };
 
 }  // namespace engine

@@ -329,9 +329,28 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sprite.texture, tint.a);
-  if (upright && sprite.width == whole.w && sprite.height == whole.h) {
+  const bool steady = sprite.width == whole.w && sprite.height == whole.h;
+  if (upright && steady) {
     CopyOneToOne(sprite, whole, tint.a == 255);
     return;
+  }
+  // A quarter or half turn of a steady size: the copy SDL would turn every frame, turned once.
+  // (SDL truncates the destination's corner towards zero; the copy's offset holds from a corner
+  // at or right of and below the target's origin.)
+  if (prescale && steady && SpriteCache::IsQuarterTurn(quad.angleDegrees) && destination.x >= 0.0f &&
+      destination.y >= 0.0f) {
+    const SpriteCache::TurnedTexture turned =
+        sprites_->GetTurned(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), destination.w,
+                            destination.h, quad.angleDegrees);
+    if (turned.sprite.texture) {
+      ++stats_.turnedCopies;
+      SDL_SetTextureColorMod(turned.sprite.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(turned.sprite.texture, tint.a);
+      CopyOneToOne(turned.sprite,
+                   {whole.x + turned.offsetX, whole.y + turned.offsetY, turned.sprite.width, turned.sprite.height},
+                   tint.a == 255);
+      return;
+    }
   }
   SDL_RenderCopyExF(renderer_, sprite.texture, &source, &destination, quad.angleDegrees, nullptr,
                     quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -35,7 +37,7 @@ bool IsOpaque(SDL_Surface* surface) {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
                          std::size_t capacity)
-    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity), scaled_(capacity) {}
+    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity), scaled_(capacity), turned_(capacity) {}
 
 bool SpriteCache::IsSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -109,15 +111,25 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
   return scaled.texture ? scaled : base;
 }
 
-SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
+SurfacePtr SpriteCache::ScaledSurface(const Key& source, const ScaledKey& key) {
   const auto& [path, width, height] = source;
   SurfacePtr loaded = LoadSurface(path, width, height);
-  if (!loaded) return {};
+  if (!loaded) return nullptr;
   SurfacePtr from(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   const int copyWidth = std::get<3>(key);
   const int copyHeight = std::get<4>(key);
   SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, copyWidth, copyHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+  if (!from || !to) return nullptr;
+  if (from->w == copyWidth && from->h == copyHeight) return from;  // Get's texture as it is
+  if (SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+  return to;
+}
+
+SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
+  SurfacePtr to = ScaledSurface(source, key);
+  if (!to) return {};
+  const int copyWidth = std::get<3>(key);
+  const int copyHeight = std::get<4>(key);
   const bool opaque = IsOpaque(to.get());
   TexturePtr texture = MakeTexture(to.get(), opaque);
   if (!texture) return {};
@@ -125,14 +137,101 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
 }
 
-TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque) {
+bool SpriteCache::IsQuarterTurn(float angleDegrees) {
+  return angleDegrees != 0.0f && std::fabs(angleDegrees) <= 360.0f && std::fmod(angleDegrees, 90.0f) == 0.0f;
+}
+
+SpriteCache::TurnedTexture SpriteCache::GetTurned(const std::string& path, int pixelWidth, int pixelHeight,
+                                                  float destinationWidth, float destinationHeight, float angleDegrees) {
+  if (!IsQuarterTurn(angleDegrees) || !(destinationWidth >= 1.0f) || !(destinationHeight >= 1.0f) ||
+      destinationWidth > kMaxRasterSize || destinationHeight > kMaxRasterSize)
+    return {};
+  const SpriteTexture base = Get(path, pixelWidth, pixelHeight);
+  if (!base.texture) return {};
+  const TurnedKey key{path,
+                      base.width,
+                      base.height,
+                      std::bit_cast<std::int32_t>(destinationWidth),
+                      std::bit_cast<std::int32_t>(destinationHeight),
+                      static_cast<int>(angleDegrees)};
+  if (TurnedEntry* entry = turned_.Find(key)) {
+    const Entry& copy = entry->copy;
+    return {{copy.texture.get(), copy.width, copy.height, copy.opaque, copy.regions}, entry->offsetX, entry->offsetY};
+  }
+  if (!turnAskedLastFrame_.contains(key)) {
+    turnAskedThisFrame_.insert(key);
+    return {};
+  }
+  return MakeTurned(key);
+}
+
+SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
+  const auto& [path, width, height, widthBits, heightBits, degrees] = key;
+  const float destinationWidth = std::bit_cast<float>(widthBits);
+  const float destinationHeight = std::bit_cast<float>(heightBits);
+  const int copyWidth = static_cast<int>(destinationWidth);
+  const int copyHeight = static_cast<int>(destinationHeight);
+  const bool svg = IsSvg(path);
+  SurfacePtr upright = ScaledSurface({path, svg ? width : 0, svg ? height : 0},
+                                     {path, width, height, copyWidth, copyHeight});
+  if (!upright) return {};
+  // SDL turns it onto a clear scratch surface, unblended, with room all round; what it wrote is
+  // the turned copy, and where it wrote it is the offset.
+  const int margin = std::max(copyWidth, copyHeight) + 2;
+  const int side = 2 * margin + std::max(copyWidth, copyHeight);
+  SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!scratch) return {};
+  SDL_FillRect(scratch.get(), nullptr, 0);
+  {
+    SdlRendererPtr turner(SDL_CreateSoftwareRenderer(scratch.get()));
+    if (!turner) return {};
+    TexturePtr texture = MakeTexture(upright.get(), IsOpaque(upright.get()), turner.get());
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    const SDL_FRect destination{static_cast<float>(margin), static_cast<float>(margin), destinationWidth,
+                                destinationHeight};
+    SDL_RenderCopyExF(turner.get(), texture.get(), nullptr, &destination, static_cast<double>(degrees), nullptr,
+                      SDL_FLIP_NONE);
+    SDL_RenderFlush(turner.get());
+  }
+  SDL_Rect written{side, side, 0, 0};
+  int right = -1;
+  int bottom = -1;
+  for (int y = 0; y < side; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scratch->pixels) + y * scratch->pitch);
+    for (int x = 0; x < side; ++x) {
+      if ((row[x] >> 24) == 0) continue;  // clear: copying it with blending changes nothing
+      written.x = std::min(written.x, x);
+      written.y = std::min(written.y, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  written.w = right - written.x + 1;
+  written.h = bottom - written.y + 1;
+  SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, written.w, written.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!turned) return {};
+  SDL_SetSurfaceBlendMode(scratch.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(scratch.get(), &written, turned.get(), nullptr) != 0) return {};
+  const bool opaque = IsOpaque(turned.get());
+  TexturePtr texture = MakeTexture(turned.get(), opaque);
+  if (!texture) return {};
+  TurnedEntry& entry = turned_.Insert(
+      key, TurnedEntry{Entry{std::move(texture), written.w, written.h, opaque, FindAlphaRegions(turned.get())},
+                       written.x - margin, written.y - margin});
+  const Entry& copy = entry.copy;
+  return {{copy.texture.get(), copy.width, copy.height, copy.opaque, copy.regions}, entry.offsetX, entry.offsetY};
+}
+
+TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, SDL_Renderer* on) {
   SurfacePtr converted;
   if (textureFormat_ != 0) {
     // A solid sprite needs no alpha channel, and copies faster without one.
     const Uint32 format = opaque ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888) : textureFormat_;
     if (surface->format->format != format) converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, converted ? converted.get() : surface));
+  TexturePtr texture(SDL_CreateTextureFromSurface(on ? on : renderer_, converted ? converted.get() : surface));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -142,6 +241,8 @@ TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque) {
 void SpriteCache::BeginFrame() {
   askedLastFrame_ = std::move(askedThisFrame_);
   askedThisFrame_.clear();
+  turnAskedLastFrame_ = std::move(turnAskedThisFrame_);
+  turnAskedThisFrame_.clear();
 }
 
 SpriteTexture SpriteCache::Load(const Key& key) {

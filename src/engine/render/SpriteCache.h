@@ -7,10 +7,16 @@
 // linear stretch of the texture Get gives), so it draws the same pixels. A scaled copy is made
 // once its size is asked for in two frames in a row (BeginFrame marks the frames), so a sprite
 // whose size is tweened keeps being scaled while drawn instead of being copied anew each frame.
+//
+// GetTurned gives such a copy turned by a quarter or half turn, and where SDL_RenderCopyEx would
+// put it, so that a turned sprite of a steady size is a one-to-one copy too. The turn is made
+// once, by SDL_RenderCopyEx itself on a scratch surface, so the copy has the pixels the turned
+// copy would have.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -48,6 +54,20 @@ class SpriteCache {
   // is steady (see the header comment); otherwise Get's texture as it is.
   SpriteTexture GetScaled(const std::string& path, int pixelWidth, int pixelHeight, int copyWidth,
                           int copyHeight);
+  // The texture GetScaled gives for a copy of destinationWidth x destinationHeight (truncated to
+  // whole pixels), turned clockwise by angleDegrees (a whole multiple of 90, not 0) as
+  // SDL_RenderCopyEx turns it about the destination's centre; `offset` is where the turned copy's
+  // corner lands from the destination's corner truncated to whole pixels. Made once its key is
+  // asked for in two frames in a row; before that, and for any other angle, a null texture.
+  struct TurnedTexture {
+    SpriteTexture sprite;
+    int offsetX = 0;
+    int offsetY = 0;
+  };
+  TurnedTexture GetTurned(const std::string& path, int pixelWidth, int pixelHeight, float destinationWidth,
+                          float destinationHeight, float angleDegrees);
+  // Whether GetTurned takes that angle.
+  static bool IsQuarterTurn(float angleDegrees);
   // Starts a frame for GetScaled's steadiness check.
   void BeginFrame();
   // Pixel format the textures are made in (0: as the file loads). The target's own format lets
@@ -65,6 +85,8 @@ class SpriteCache {
  private:
   using Key = std::tuple<std::string, int, int>;
   using ScaledKey = std::tuple<std::string, int, int, int, int>;  // path, Get's size, copy size
+  // Path, Get's size, the destination's size (the bits of the floats) and the degrees.
+  using TurnedKey = std::tuple<std::string, int, int, std::int32_t, std::int32_t, int>;
   struct Entry {
     TexturePtr texture;
     int width = 0;
@@ -76,7 +98,11 @@ class SpriteCache {
   static bool IsSvg(const std::string& path);
   SpriteTexture Load(const Key& key);
   SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
-  TexturePtr MakeTexture(SDL_Surface* surface, bool opaque);
+  // Get's surface for `source` stretched to the copy size of `key` (ARGB8888).
+  SurfacePtr ScaledSurface(const Key& source, const ScaledKey& key);
+  TurnedTexture MakeTurned(const TurnedKey& key);
+  // The surface as a texture of `on` (the cache's renderer when not given).
+  TexturePtr MakeTexture(SDL_Surface* surface, bool opaque, SDL_Renderer* on = nullptr);
   SurfacePtr LoadSurface(const std::string& path, int width, int height);
   void ReportMissing(const std::string& path, const char* reason);
 
@@ -89,6 +115,14 @@ class SpriteCache {
   Uint32 textureFormat_ = 0;
   std::set<ScaledKey> askedLastFrame_;
   std::set<ScaledKey> askedThisFrame_;
+  struct TurnedEntry {
+    Entry copy;
+    int offsetX = 0;
+    int offsetY = 0;
+  };
+  LruCache<TurnedKey, TurnedEntry> turned_;
+  std::set<TurnedKey> turnAskedLastFrame_;
+  std::set<TurnedKey> turnAskedThisFrame_;
 };
 
 }  // namespace engine
