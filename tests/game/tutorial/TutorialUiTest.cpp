@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/InputRouter.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -183,6 +184,19 @@ TEST_F(TutorialOverlayTest, TheBlockerIsOnExactlyWhenNoStepShows) {
     EXPECT_TRUE(Blocker()->ActiveSelf()) << step.step;
     EXPECT_FALSE(Hand().GetNode()->ActiveSelf()) << step.step;
   }
+}
+
+TEST_F(TutorialOverlayTest, AnOverlayWithoutItsSceneContentSaysSoAndShowsNothing) {
+  engine::Node* node = Ui().GetNode()->Parent()->AddChild("BareTutorialUi");
+  auto* bare = node->AddComponent<TutorialUi>();
+  engine::ScopedLogCapture log;
+  for (const StepCase& step : AllSteps()) {
+    EXPECT_EQ(step.show(*bare), nullptr) << step.step;
+    bare->ResetSteps();
+  }
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[TutorialUi] "), static_cast<int>(AllSteps().size()));
+  EXPECT_EQ(bare->GetChestQueue(), nullptr);
+  EXPECT_EQ(bare->GetChestRewards(), nullptr);
 }
 
 TEST_F(TutorialOverlayTest, TheBlockerCatchesAClickOnTheSpinButton) {
