@@ -3,12 +3,19 @@
 // its analytics and the save it leaves; and a returning player who never sees it.
 #include <gtest/gtest.h>
 
+#include "game/ui/AnimationManager.h"
 #include <memory>
 
 #include "engine/scene/Carousel.h"
 #include "game/storage/IStorageItemState.h"
 #include "game/slots/ISlotItem.h"
 #include "game/slots/SlotPanel.h"
+#include "game/slots/SlotSignItem.h"
+#include "game/slots/SlotStorageItem.h"
+#include "game/core/DataRecords.h"
+#include "game/slots/SpinButton.h"
+#include "game/storage/AItemStoragePopup.h"
+#include "game/storage/CoinItemPopup.h"
 #include "game/slots/Tray.h"
 #include "game/slots/TrayContainer.h"
 #include "game/slots/TrayElement.h"
@@ -70,7 +77,47 @@ std::string FirstPictureSign() {
   return "sign:" + ManagerHandler::Instance()->DataManager()->PicturesData().front()->PictureSign();
 }
 
+// The next spin shows the first picture's sign twice and the coin item of that level.
+void ForceCoinSpin(int level) {
+  ManagerHandler& managers = *ManagerHandler::Instance();
+  const std::string sign = managers.DataManager()->PicturesData().front()->PictureSign();
+  std::vector<SlotItemPtr> result = {std::make_shared<SlotSignItem>(sign), std::make_shared<SlotSignItem>(sign)};
+  for (const IStorageItemData* item : managers.DataManager()->StorageData().BasicStorageItems())
+    if (item->Id() == "coin") result.push_back(std::make_shared<SlotStorageItem>(item, level));
+  managers.SlotManager()->ForceNextSpinResult(result);
+}
+
 const StorageItemStatePtr& ItemAt(int cell) { return ManagerHandler::Instance()->StorageManager()->ItemsInStorage()[cell]; }
+
+template <typename T>
+T* OpenPopup(const TutorialRun& run) {
+  for (T* popup : const_cast<TutorialRun&>(run).Shell().scene.Root()->GetComponentsInChildren<T>())
+    if (!popup->IsClosed() && !popup->GetNode()->IsDestroyed()) return popup;
+  return nullptr;
+}
+
+bool AnimationsDone() { return !GameWindow::Instance()->GetAnimationManager().IsRunning(); }
+
+SlotPanel& Slots(const TutorialRun& run) { return *run.Storage().GetView().slotPanel; }
+
+// A spin forced to a level-3 coin item (worth a coin), which lands in cell 7, the first open cell.
+bool SpinCoinIntoCell7(TutorialRun& run) {
+  ForceCoinSpin(3);
+  bool landed = false;
+  const int landing = StoragePanel::OnNewItemFromSlotMoveFinished.Add([&landed] { landed = true; });
+  const bool spun = run.ClickNamed("SpinButton") && run.AdvanceUntil([&landed] { return landed && AnimationsDone(); });
+  StoragePanel::OnNewItemFromSlotMoveFinished.Remove(landing);
+  return spun && ItemAt(7) && ItemAt(7)->Type() == StorageItemType::Coins;
+}
+
+// Presses the spin button and holds it for `millis` (long enough to ask for automatic spins).
+void HoldSpin(TutorialRun& run, std::int64_t millis) {
+  const engine::Vec2 at = Slots(run).GetView().spinButton->GetNode()->Transform().WorldCenter();
+  run.Shell().input.Press(at);
+  run.Advance(millis);
+  run.Shell().input.Release(at);
+  run.Advance(TutorialRun::kFrameMs);
+}
 
 TEST(TutorialSequence, ACompletedSaveSkipsTheTutorialTheOverlayGoesAtOnceAndNothingIsHeldBack) {
   TutorialRun run(/*tutorialCompleted=*/true);
@@ -113,12 +160,23 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   EXPECT_NE(run.Shell().Find("Step1_1"), nullptr);
   ExpectSavingHeldBack();
 
+  // Holding the spin button cannot switch automatic spins on.
+  HoldSpin(run, 700);
+  EXPECT_FALSE(Slots(run).IsAutoSpin());
   // The first spin: sign, sign, a coin item, which lands in the only free cell.
   ASSERT_TRUE(run.ClickNamed("SpinButton"));
   ExpectStep("step_2_1");
   EXPECT_EQ(ReelFaces(run), (std::vector<std::string>{FirstPictureSign(), FirstPictureSign(), "coin_1"}));
   ASSERT_NE(ItemAt(12), nullptr);
   EXPECT_EQ(ItemAt(12)->CurrentLevel(), 1);
+
+  // Taps on the coin open no popup and a double tap does not cash it.
+  run.Tap(run.CellCentre(12));
+  run.Advance(500);
+  EXPECT_EQ(OpenPopup<AItemStoragePopup>(run), nullptr);
+  run.DoubleTap(run.CellCentre(12));
+  run.Advance(500);
+  ASSERT_NE(ItemAt(12), nullptr);
 
   // Step 3: only cells 12 and 13 take moves; a drag from the open cell to a closed one does
   // nothing, the drag onto its twin merges.
@@ -240,9 +298,35 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   const GameSave saved = ReadSaveFile(run.Data());
   EXPECT_TRUE(saved.isBaseTutorialCompleted);
   const auto& onGrid = ManagerHandler::Instance()->StorageManager()->ItemsInStorage();
-  EXPECT_EQ(saved.storageItemStates.size(),
-            static_cast<std::size_t>(std::count_if(onGrid.begin(), onGrid.end(), [](const auto& item) { return item != nullptr; })))
-      << "the grid as the tutorial left it";
+  const std::size_t itemsLeft =
+      static_cast<std::size_t>(std::count_if(onGrid.begin(), onGrid.end(), [](const auto& item) { return item != nullptr; }));
+  EXPECT_EQ(saved.storageItemStates.size(), itemsLeft) << "the grid as the tutorial left it";
+
+  // The game plays freely again: back on the storage tab a coin item won lands in the first open
+  // cell and a double tap cashes it, holding the spin button starts automatic spins, and a tap
+  // on an item opens its popup.
+  if (!run.Storage().GetNode()->ActiveInHierarchy()) {
+    ASSERT_TRUE(run.ClickNamed("TabButton", 1));
+  }
+  run.Advance(1000);
+  ASSERT_TRUE(run.Storage().GetNode()->ActiveInHierarchy());
+  ASSERT_TRUE(SpinCoinIntoCell7(run));
+  run.DoubleTap(run.CellCentre(7));
+  ASSERT_TRUE(run.AdvanceUntil([] { return ItemAt(7) == nullptr; }, 3000)) << "cashed";
+  ASSERT_TRUE(run.AdvanceUntil(AnimationsDone));
+  HoldSpin(run, 700);
+  EXPECT_TRUE(Slots(run).IsAutoSpin());
+  ASSERT_TRUE(run.Shell().input.ClickNode(Slots(run).GetView().spinButton->GetStopButton()->GetNode()));
+  EXPECT_FALSE(Slots(run).IsAutoSpin());
+  ASSERT_TRUE(run.AdvanceUntil([&] { return !Slots(run).IsSpinning() && AnimationsDone(); }));
+  if (ItemAt(7)) {
+    run.DoubleTap(run.CellCentre(7));  // whatever the automatic spins left there goes
+    ASSERT_TRUE(run.AdvanceUntil([] { return ItemAt(7) == nullptr && AnimationsDone(); }));
+  }
+  ASSERT_TRUE(SpinCoinIntoCell7(run));
+  run.Tap(run.CellCentre(7));
+  run.Advance(500);
+  EXPECT_NE(OpenPopup<CoinItemPopup>(run), nullptr);
 }
 
 }  // namespace
