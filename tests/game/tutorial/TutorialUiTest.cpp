@@ -205,6 +205,19 @@ TEST_F(TutorialOverlayTest, TheBlockerCatchesAClickOnTheSpinButton) {
   Run().input.ClickNode(SpinButtonNode());
   Advance(100);
   EXPECT_FALSE(Slots().IsSpinning());
+  // Nor does the Space key with the mouse over the button.
+  Run().scene.Keys().KeyDown(engine::Key::Space);
+  Advance(50);
+  Run().scene.Keys().KeyUp(engine::Key::Space);
+  Advance(100);
+  EXPECT_FALSE(Slots().IsSpinning());
+  // The control: without the blocker the same key spins.
+  Blocker()->SetActive(false);
+  Run().scene.Keys().KeyDown(engine::Key::Space);
+  Advance(50);
+  Run().scene.Keys().KeyUp(engine::Key::Space);
+  Advance(50);
+  EXPECT_TRUE(Slots().IsSpinning());
 }
 
 TEST_F(TutorialOverlayTest, WithStep1_1ShownTheSpinButtonTakesTheClick) {
