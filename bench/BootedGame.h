@@ -19,6 +19,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputRouter.h"
@@ -234,7 +235,9 @@ struct CycleRunner {
           state.SkipWithError("the tab did not reach the measured state");
           break;
         }
-        if (renderer) renderer->Render(game->scene);  // the art of the new scene rasterised
+        // The art of the new scene rasterised, and its steady sizes given their scaled copies
+        // (which takes tens of milliseconds once, when a tab first shows).
+        for (int warm = 0; renderer && warm < 3; ++warm) renderer->Render(game->scene);
         frame = 0;
       }
       if (renderer) {
@@ -280,6 +283,34 @@ inline int WriteStatePng(const char* path, const Reach& reach) {
   if (!renderer->SavePng(path)) return 1;
   std::printf("wrote %s (%zu images, %zu texts, %zu tweens)\n", path, renderer->LastFrame().images,
               renderer->LastFrame().texts, game->tweens.ActiveCount());
+  return 0;
+}
+
+// Steps and draws `frames` frames from the state `reach` brings a fresh game to and prints the
+// slowest draws with their frame number (from 1), to find what makes a worst frame; 0 on success.
+inline int PrintSlowFrames(const Reach& reach, int frames, std::size_t top = 8) {
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<BootedGame> game;
+  if (!ReachWithRenderer(reach, game, renderer)) return 1;
+  for (int warm = 0; warm < 3; ++warm) renderer->Render(game->scene);
+  struct Draw {
+    double ms;
+    int frame;
+    long rasters;  // sprite rasters the frame added to the cache (evictions aside)
+  };
+  std::vector<Draw> draws;
+  for (int frame = 1; frame <= frames; ++frame) {
+    game->scheduler.AdvanceFrames(1);
+    const auto before = static_cast<long>(renderer->Sprites().TextureCount());
+    const auto start = std::chrono::steady_clock::now();
+    renderer->Render(game->scene);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    draws.push_back({ms, frame, static_cast<long>(renderer->Sprites().TextureCount()) - before});
+  }
+  std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.ms > b.ms; });
+  for (std::size_t i = 0; i < std::min(top, draws.size()); ++i)
+    std::printf("  frame %4d (%5d ms): draw %7.3f ms, %ld new sprite rasters\n", draws[i].frame,
+                draws[i].frame * 1000 / kFramesPerSecond, draws[i].ms, draws[i].rasters);
   return 0;
 }
 

@@ -18,6 +18,7 @@
 //   bench_collection_tab_bench --png-grid FILE         draws the grid into FILE
 //   bench_collection_tab_bench --png-flight MS FILE    draws the flight MS milliseconds in
 //   bench_collection_tab_bench --flight-frames         prints how many frames the flight lasts
+//   bench_collection_tab_bench --slow-frames           the slowest draws of the flight, by frame
 //   bench_collection_tab_bench --costs grid|MS         what each kind of image costs the draw
 // Run with STARSPIN_CONTENT_DIR set to the content folder (or from the source root).
 #include <cstdio>
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--png-flight") == 0)
     return bench_game::WriteStatePng(argv[3], After(std::atoi(argv[2])));
   if (argc >= 2 && std::strcmp(argv[1], "--flight-frames") == 0) return PrintFlightFrames();
+  if (argc >= 2 && std::strcmp(argv[1], "--slow-frames") == 0)
+    return bench_game::PrintSlowFrames(StartFlight, kFlightFrames);
   if (argc >= 3 && std::strcmp(argv[1], "--costs") == 0)
     return bench_game::PrintStateCosts(After(std::strcmp(argv[2], "grid") == 0 ? -1 : std::atoi(argv[2])));
   benchmark::Initialize(&argc, argv);

@@ -15,6 +15,7 @@
 // Besides the benchmarks:
 //   bench_puzzle_tab_bench --png-idle FILE          draws the tab at rest into FILE
 //   bench_puzzle_tab_bench --png-opening MS FILE    draws the tab MS milliseconds after the press
+//   bench_puzzle_tab_bench --slow-frames            the slowest draws of an opening, by frame
 //   bench_puzzle_tab_bench --costs MS               what each image costs the draw, MS after the
 //                                                   press (-1: the tab at rest)
 // Run with STARSPIN_CONTENT_DIR set to the content folder (or from the source root).
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--png-idle") == 0) return bench_game::WriteStatePng(argv[2], After(-1));
   if (argc >= 4 && std::strcmp(argv[1], "--png-opening") == 0)
     return bench_game::WriteStatePng(argv[3], After(std::atoi(argv[2])));
+  if (argc >= 2 && std::strcmp(argv[1], "--slow-frames") == 0)
+    return bench_game::PrintSlowFrames(OpenTabAndChest, kOpeningCycleFrames);
   if (argc >= 3 && std::strcmp(argv[1], "--costs") == 0) return bench_game::PrintStateCosts(After(std::atoi(argv[2])));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

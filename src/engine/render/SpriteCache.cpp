@@ -113,9 +113,14 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
 
 SurfacePtr SpriteCache::ScaledSurface(const Key& source, const ScaledKey& key) {
   const auto& [path, width, height] = source;
-  SurfacePtr loaded = LoadSurface(path, width, height);
-  if (!loaded) return nullptr;
-  SurfacePtr from(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr from;
+  if (SurfacePtr* kept = surfaces_.Find(source)) {
+    from.reset(SDL_ConvertSurfaceFormat(kept->get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  } else {
+    SurfacePtr loaded = LoadSurface(path, width, height);
+    if (!loaded) return nullptr;
+    from.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   const int copyWidth = std::get<3>(key);
   const int copyHeight = std::get<4>(key);
   SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, copyWidth, copyHeight, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -262,6 +267,7 @@ SpriteTexture SpriteCache::Load(const Key& key) {
     }
     Entry fresh{std::move(texture), surface->w, surface->h, opaque, FindAlphaRegions(surface.get())};
     entry = &textures_.Insert(key, std::move(fresh));
+    surfaces_.Insert(key, std::move(surface));
   }
   return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
 }

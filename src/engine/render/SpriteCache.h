@@ -7,6 +7,8 @@
 // linear stretch of the texture Get gives), so it draws the same pixels. A scaled copy is made
 // once its size is asked for in two frames in a row (BeginFrame marks the frames), so a sprite
 // whose size is tweened keeps being scaled while drawn instead of being copied anew each frame.
+// The rasters of the latest loads are kept as surfaces too, so that making a scaled copy of one
+// stretches it instead of rasterising the SVG again.
 //
 // GetTurned gives such a copy turned by a quarter or half turn, and where SDL_RenderCopyEx would
 // put it, so that a turned sprite of a steady size is a one-to-one copy too. The turn is made
@@ -43,6 +45,7 @@ class SpriteCache {
   static constexpr int kSizeStep = 16;
   static constexpr int kMaxRasterSize = 4096;
   static constexpr std::size_t kDefaultCapacity = 256;
+  static constexpr std::size_t kKeptSurfaces = 32;
 
   SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
               std::size_t capacity = kDefaultCapacity);
@@ -109,6 +112,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::filesystem::path contentRoot_;
   LruCache<Key, Entry> textures_;
+  LruCache<Key, SurfacePtr> surfaces_{kKeptSurfaces};  // the latest loads' rasters, ARGB8888
   std::map<std::string, std::pair<int, int>> natural_;
   std::set<std::string> missing_;
   LruCache<ScaledKey, Entry> scaled_;
