@@ -303,8 +303,8 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   EXPECT_EQ(saved.storageItemStates.size(), itemsLeft) << "the grid as the tutorial left it";
 
   // The game plays freely again: back on the storage tab a coin item won lands in the first open
-  // cell and a double tap cashes it, holding the spin button starts automatic spins, and a tap
-  // on an item opens its popup.
+  // cell and a double tap cashes it, a tap on the next one opens its popup, and holding the spin
+  // button starts automatic spins.
   if (!run.Storage().GetNode()->ActiveInHierarchy()) {
     ASSERT_TRUE(run.ClickNamed("TabButton", 1));
   }
@@ -312,21 +312,18 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   ASSERT_TRUE(run.Storage().GetNode()->ActiveInHierarchy());
   ASSERT_TRUE(SpinCoinIntoCell7(run));
   run.DoubleTap(run.CellCentre(7));
-  ASSERT_TRUE(run.AdvanceUntil([] { return ItemAt(7) == nullptr; }, 3000)) << "cashed";
-  ASSERT_TRUE(run.AdvanceUntil(AnimationsDone));
+  ASSERT_TRUE(run.AdvanceUntil([] { return ItemAt(7) == nullptr && AnimationsDone(); }, 3000)) << "cashed";
+  ASSERT_TRUE(SpinCoinIntoCell7(run));
+  run.Tap(run.CellCentre(7));
+  run.Advance(500);
+  CoinItemPopup* popup = OpenPopup<CoinItemPopup>(run);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(run.Shell().input.ClickNode(popup->GetView().button->GetNode()));  // collects, closes
+  ASSERT_TRUE(run.AdvanceUntil([this] { return !OpenPopup<CoinItemPopup>(run) && AnimationsDone(); }));
   HoldSpin(run, 700);
   EXPECT_TRUE(Slots(run).IsAutoSpin());
   ASSERT_TRUE(run.Shell().input.ClickNode(Slots(run).GetView().spinButton->GetStopButton()->GetNode()));
   EXPECT_FALSE(Slots(run).IsAutoSpin());
-  ASSERT_TRUE(run.AdvanceUntil([&] { return !Slots(run).IsSpinning() && AnimationsDone(); }));
-  if (ItemAt(7)) {
-    run.DoubleTap(run.CellCentre(7));  // whatever the automatic spins left there goes
-    ASSERT_TRUE(run.AdvanceUntil([] { return ItemAt(7) == nullptr && AnimationsDone(); }));
-  }
-  ASSERT_TRUE(SpinCoinIntoCell7(run));
-  run.Tap(run.CellCentre(7));
-  run.Advance(500);
-  EXPECT_NE(OpenPopup<CoinItemPopup>(run), nullptr);
 }
 
 }  // namespace
