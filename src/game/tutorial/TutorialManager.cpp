@@ -82,6 +82,11 @@ engine::Task<> TutorialManager::StartBaseTutorial() {
     engine::Log::Error("[TutorialManager] No overlay or no steps; the tutorial does not start");
     co_return;
   }
+  if (running_) {
+    engine::Log::Warning("[TutorialManager] The tutorial is already running; it is not started twice");
+    co_return;
+  }
+  running_ = true;
   SetRestrictions(true);
   if (_saveManager) _saveManager->CanSave(false);
   if (_tutorialUi->GetNode()) _tutorialUi->GetNode()->SetActive(true);

@@ -37,7 +37,8 @@ class TutorialManager final : public engine::Component, public IManager, public 
   void Save() override;
 
   // Runs up to the first step's first wait and returns; the routine goes on on the frame loop and
-  // ends when this component's object is destroyed. Already completed: destroys the overlay.
+  // ends when this component's object is destroyed. Already completed: destroys the overlay. A
+  // second call while it runs does nothing.
   engine::Task<> StartBaseTutorial();
 
   bool IsBaseTutorialCompleted() const { return isBaseTutorialCompleted_; }
@@ -63,6 +64,7 @@ class TutorialManager final : public engine::Component, public IManager, public 
   const engine::TimeSource* time_ = nullptr;
   bool isBaseTutorialCompleted_ = false;
   bool _initialized = false;
+  bool running_ = false;
   std::vector<std::unique_ptr<ATutorialStep>> _baseTutorialSteps;
   ATutorialStep* _currentStep = nullptr;
   Event onTutorialCompleted_;

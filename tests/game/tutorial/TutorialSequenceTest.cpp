@@ -154,9 +154,14 @@ class TutorialPlaythrough : public ::testing::Test {
 
 TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTheCompletionSaved) {
   ASSERT_TRUE(run.PressPlay());
-  // Pressing play starts the sequence with the game held in its lane.
+  int completions = 0;
+  run.Manager().OnTutorialCompleted().Add([&completions](const void*, const EventArgs&) { ++completions; });
+  // Pressing play starts the sequence with the game held in its lane (once: a second start is
+  // refused, or the counts below would double).
   ExpectStep("step_1_1");
+  run.Manager().StartBaseTutorial().Forget();
   EXPECT_EQ(CurrentRestrictions(run), (Restrictions{true, true, true, true, false, true}));
+  EXPECT_NE(run.Shell().Find("TutorialUi"), nullptr);
   EXPECT_NE(run.Shell().Find("Step1_1"), nullptr);
   ExpectSavingHeldBack();
 
@@ -278,6 +283,7 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   ASSERT_TRUE(run.ClickNamed("TabButton", 1));
   ASSERT_TRUE(run.AdvanceUntil([this] { return run.Manager().IsBaseTutorialCompleted(); }));
   run.Advance(100);
+  EXPECT_EQ(completions, 1);
 
   // Eighteen events in the table's order, none of them final.
   const auto events = run.FtueEvents();
