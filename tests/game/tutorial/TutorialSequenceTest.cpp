@@ -280,6 +280,8 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   EXPECT_TRUE(ChestQueue::DontShowNoChestPopup);
   ExpectSavingHeldBack();
   run.Advance(2000);
+  EXPECT_EQ(queue->GetView().carousel->Count(), 0) << "the only chest was opened";
+  EXPECT_FALSE(queue->GetView().noMoreChestsInfo->ActiveInHierarchy()) << "no notice while the step runs";
   ASSERT_TRUE(run.ClickNamed("TabButton", 1));
   ASSERT_TRUE(run.AdvanceUntil([this] { return run.Manager().IsBaseTutorialCompleted(); }));
   run.Advance(100);
@@ -326,6 +328,13 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(run.Shell().input.ClickNode(popup->GetView().button->GetNode()));  // collects, closes
   ASSERT_TRUE(run.AdvanceUntil([this] { return !OpenPopup<CoinItemPopup>(run) && AnimationsDone(); }));
+  // With no chest owned, the puzzle tab's queue tells so again.
+  ASSERT_TRUE(run.ClickNamed("TabButton", 0));
+  run.Advance(1000);
+  ASSERT_EQ(queue->GetView().carousel->Count(), 0);
+  EXPECT_TRUE(queue->GetView().noMoreChestsInfo->ActiveInHierarchy());
+  ASSERT_TRUE(run.ClickNamed("TabButton", 1));
+  run.Advance(1000);
   HoldSpin(run, 700);
   EXPECT_TRUE(Slots(run).IsAutoSpin());
   ASSERT_TRUE(run.Shell().input.ClickNode(Slots(run).GetView().spinButton->GetStopButton()->GetNode()));
