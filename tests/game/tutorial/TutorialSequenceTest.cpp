@@ -3,23 +3,24 @@
 // its analytics and the save it leaves; and a returning player who never sees it.
 #include <gtest/gtest.h>
 
-#include "game/ui/AnimationManager.h"
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/Carousel.h"
-#include "game/storage/IStorageItemState.h"
+#include "game/core/DataRecords.h"
 #include "game/slots/ISlotItem.h"
 #include "game/slots/SlotPanel.h"
 #include "game/slots/SlotSignItem.h"
 #include "game/slots/SlotStorageItem.h"
-#include "game/core/DataRecords.h"
 #include "game/slots/SpinButton.h"
-#include "game/storage/AItemStoragePopup.h"
-#include "game/storage/CoinItemPopup.h"
 #include "game/slots/Tray.h"
 #include "game/slots/TrayContainer.h"
 #include "game/slots/TrayElement.h"
+#include "game/storage/AItemStoragePopup.h"
+#include "game/storage/CoinItemPopup.h"
+#include "game/storage/IStorageItemState.h"
 #include "game/tutorial/TutorialRunFixture.h"
+#include "game/ui/AnimationManager.h"
 
 namespace game::tutorial_run {
 namespace {
