@@ -176,12 +176,16 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   ASSERT_NE(ItemAt(12), nullptr);
   EXPECT_EQ(ItemAt(12)->CurrentLevel(), 1);
 
-  // Taps on the coin open no popup and a double tap does not cash it.
+  // A tap on the coin opens no popup and a double tap is not handled.
   run.Tap(run.CellCentre(12));
   run.Advance(500);
   EXPECT_EQ(OpenPopup<AItemStoragePopup>(run), nullptr);
+  int doubleTaps = 0;
+  const int doubleTapListener = StoragePanel::OnDoubleTap.Add([&doubleTaps] { ++doubleTaps; });
   run.DoubleTap(run.CellCentre(12));
   run.Advance(500);
+  StoragePanel::OnDoubleTap.Remove(doubleTapListener);
+  EXPECT_EQ(doubleTaps, 0);
   ASSERT_NE(ItemAt(12), nullptr);
 
   // Step 3: only cells 12 and 13 take moves; a drag from the open cell to a closed one does
