@@ -30,6 +30,8 @@ void CongratulationsPopup::ClosePopup() {
   closed_.TrySetResult();
 }
 
+void CongratulationsPopup::OnDestroy() { closed_.TrySetCanceled(); }
+
 engine::Vec2 CongratulationsPopup::CurrencyAnimationStartPosition() const {
   return _currencyAnimationStartPosition ? _currencyAnimationStartPosition->Transform().WorldPosition() : engine::Vec2{};
 }

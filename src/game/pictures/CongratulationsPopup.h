@@ -22,12 +22,14 @@ class CongratulationsPopup final : public PopupComponent {
 
   // Shows `rewardValue` coins and binds the close button.
   void Show(int rewardValue);
-  // Completes when the popup has closed, whichever way it was closed.
+  // Completes when the popup has closed, whichever way it was closed; ends with OperationCanceled
+  // when the popup goes without closing (the game quits), so nothing waits for it forever.
   engine::Task<> WaitForClose();
   // Asks for the interstitial, destroys the popup and raises OnClosePopup. A second call does nothing.
   void ClosePopup() override;
   // The canvas position the flying coins start from.
   engine::Vec2 CurrencyAnimationStartPosition() const;
+  void OnDestroy() override;
 
  private:
   engine::Button* _closeButton;

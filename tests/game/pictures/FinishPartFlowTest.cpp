@@ -192,5 +192,27 @@ TEST(CongratulationsPopupTest, ClosedThroughTheBackdropTheSequenceStillEnds) {
   EXPECT_FALSE(GameWindow::Instance()->GetAnimationManager().IsRunning());
 }
 
+// The game quitting (the popup destroyed without being closed) ends the wait instead of leaving
+// the reveal sequence suspended for good.
+TEST(CongratulationsPopupTest, APopupDestroyedWithoutClosingEndsItsWaitAsCancelled) {
+  CollectionScreen screen({{"taurus", {Playing(FirstPositions(4)), Locked(), Locked(), Locked()}},
+                           {"gemini", AllLocked()},
+                           {"cancer", AllLocked()}});
+  ASSERT_TRUE(screen.entered);
+  FinishCurrentPart();
+  for (int frame = 0; frame < kFrameLimit && !screen.run->Find("CongratulationsPopup"); ++frame) {
+    screen.run->loop.scheduler.AdvanceFrames(1);
+  }
+  engine::Node* node = screen.run->Find("CongratulationsPopup");
+  ASSERT_NE(node, nullptr);
+  engine::Task<> wait = node->GetComponent<CongratulationsPopup>()->WaitForClose();
+  EXPECT_FALSE(wait.IsCompleted());
+  node->Destroy();
+  screen.run->loop.scheduler.AdvanceFrames(1);
+  ASSERT_TRUE(wait.IsCompleted());
+  EXPECT_THROW(wait.Result(), engine::OperationCanceled);
+  EXPECT_FALSE(GameWindow::Instance()->GetAnimationManager().IsRunning());
+}
+
 }  // namespace
 }  // namespace game
