@@ -46,42 +46,32 @@
 #include "game/storage/StoragePanel.h"
 #include "game/ui/UiController.h"
 
+#include "BootedGame.h"
+
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+using bench_game::kHeight;
+using bench_game::kWidth;
 constexpr int kFreeCells[] = {5, 7, 9};
 constexpr int kCashedCell = 10;
 constexpr int kCycleFrames = 6 * 60;  // press to settled, at 60 frames a second
 
-std::filesystem::path ContentFolder() {
-  const char* dir = std::getenv("STARSPIN_CONTENT_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
-}
+using bench_game::ContentFolder;
 
 // A board with every cell open and an item in all but kFreeCells.
 void WriteSave(const std::filesystem::path& folder) {
-  game::SaveManager save(folder);
-  save.Init(nullptr);
-  save.Load({}).Result();
-  save.SetManagersToSave({});
-  game::GameSave& record = save.CurrentSave();
-  record.isPrivacyPolicyAccepted = true;
-  record.isBaseTutorialCompleted = true;
-  record.gameCount = 3;
-  record.basicCurrency = 1'000'000;
-  record.storageCellStates.assign(25, {game::StorageGridCellLockLevel::unlocked});
-  record.storageItemStates.clear();
-  for (int cell = 0; cell < 25; ++cell) {
-    if (std::find(std::begin(kFreeCells), std::end(kFreeCells), cell) != std::end(kFreeCells)) continue;
-    game::StorageItemSave item;
-    item.type = cell % 3 == 0 ? game::StorageItemType::BasicChest : game::StorageItemType::Coins;
-    item.level = cell == kCashedCell ? 5 : 1 + cell % 4;
-    item.type = cell == kCashedCell ? game::StorageItemType::Coins : item.type;
-    item.gridPosition = cell;
-    record.storageItemStates.push_back(item);
-  }
-  save.Save();
+  bench_game::WriteSave(folder, [](game::GameSave& record) {
+    record.basicCurrency = 1'000'000;
+    for (int cell = 0; cell < 25; ++cell) {
+      if (std::find(std::begin(kFreeCells), std::end(kFreeCells), cell) != std::end(kFreeCells)) continue;
+      game::StorageItemSave item;
+      item.type = cell % 3 == 0 ? game::StorageItemType::BasicChest : game::StorageItemType::Coins;
+      item.level = cell == kCashedCell ? 5 : 1 + cell % 4;
+      item.type = cell == kCashedCell ? game::StorageItemType::Coins : item.type;
+      item.gridPosition = cell;
+      record.storageItemStates.push_back(item);
+    }
+  });
 }
 
 struct TabGame {
