@@ -248,6 +248,7 @@ int RunApp(const AppOptions& options) {
   auto logSink = engine::AttachDataFolderLog(dataFolder);
   const std::filesystem::path content = ContentFolder(options);
   engine::Log::Info(std::string(kTag) + (options.headless ? "Starting headless" : "Starting"));
+  engine::Log::Info(std::string(kTag) + "Content: " + content.string());
 
   const int code = options.headless ? RunHeadless(options, dataFolder, content)
                                      : RunWindowed(options, dataFolder, content);

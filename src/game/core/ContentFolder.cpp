@@ -40,6 +40,9 @@ std::filesystem::path ResolveContentFolder(const std::optional<std::string>& ove
     return Chosen(fromEnvironment, kContentDirEnvironmentVariable);
   const std::filesystem::path nextToProgram = executableDir / "content";
   if (IsFolder(nextToProgram)) return nextToProgram;
+  const std::filesystem::path installed =
+      (executableDir / build_settings::kInstalledContentFromProgram).lexically_normal();
+  if (IsFolder(installed)) return installed;
   if (!sourceTreeContent.empty() && IsFolder(sourceTreeContent)) return sourceTreeContent;
   engine::Log::Warning(std::string(kTag) + "No content folder at " + nextToProgram.string() + " nor at " +
                        sourceTreeContent.string() + "; pass --content DIR");

@@ -1,7 +1,8 @@
 // Where the shipped content (catalogue, art, sounds) is read from, one rule for the game and every
 // tool: the --content DIR option, else the STARSPIN_CONTENT_DIR environment variable, else the
-// "content" folder next to the program, else the content folder of the source tree the build came
-// from (so a program started from the build folder, or from anywhere else, finds it).
+// "content" folder next to the program, else the installed content folder beside the program's
+// (share/starspin/content under the install prefix), else the content folder of the source tree the
+// build came from (so a program started from the build folder, or from anywhere else, finds it).
 #pragma once
 
 #include <filesystem>
@@ -18,8 +19,8 @@ std::filesystem::path RunningProgramFolder();
 
 // The rule above; `sourceTreeContent` is the last resort (the build's own source tree by default).
 // A folder given by the option or the variable is taken as it is (with a warning when it is not
-// there): the player asked for it. Without either, the first of the other two that exists; when
-// neither does, a warning names both and the one next to the program is returned.
+// there): the player asked for it. Without either, the first of the others that exists; when
+// none does, a warning names the first and the last and the one next to the program is returned.
 std::filesystem::path ResolveContentFolder(const std::optional<std::string>& overrideDir,
                                            const std::filesystem::path& executableDir,
                                            const std::filesystem::path& sourceTreeContent);

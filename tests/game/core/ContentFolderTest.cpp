@@ -1,5 +1,6 @@
 // The one rule by which the game and every tool find the content: --content, then
-// STARSPIN_CONTENT_DIR, then "content" next to the program, then the source tree's content.
+// STARSPIN_CONTENT_DIR, then "content" next to the program, then the installed content beside the
+// program's folder, then the source tree's content.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "BuildSettings.h"
 #include "engine/platform/Log.h"
 #include "game/core/ContentFolder.h"
 #include "support/TempDir.h"
@@ -40,8 +42,8 @@ class ScopedEnvironment {
 
 struct RuleCase {
   const char* name;
-  bool option, environment, nextToProgram, sourceTree;
-  const char* expected;  // "option", "environment", "program", "source", or "program" when none
+  bool option, environment, nextToProgram, installed, sourceTree;
+  const char* expected;  // "option", "environment", "program", "installed", "source", or "program" when none
   bool warns;
 };
 
@@ -55,8 +57,10 @@ TEST_P(ContentFolderRule, TakesTheFirstPlaceInOrder) {
   const auto place = [&](const std::string& name) { return root.Path() / name; };
   const std::filesystem::path program = place("bin");
   std::filesystem::create_directories(program);
+  const std::filesystem::path installed = (program / build_settings::kInstalledContentFromProgram).lexically_normal();
   for (const auto& [present, folder] : {std::pair{c.option, place("option")}, {c.environment, place("environment")},
-                                        {c.nextToProgram, program / "content"}, {c.sourceTree, place("source")}}) {
+                                        {c.nextToProgram, program / "content"}, {c.installed, installed},
+                                        {c.sourceTree, place("source")}}) {
     if (present) std::filesystem::create_directories(folder);
   }
   const ScopedEnvironment environment(game::kContentDirEnvironmentVariable,
@@ -67,18 +71,21 @@ TEST_P(ContentFolderRule, TakesTheFirstPlaceInOrder) {
       c.option ? std::optional(place("option").string()) : std::nullopt, program, place("source"));
 
   const std::string expected = c.expected;
-  const std::filesystem::path wanted = expected == "program" ? program / "content" : place(expected);
+  const std::filesystem::path wanted = expected == "program"     ? program / "content"
+                                       : expected == "installed" ? installed
+                                                                 : place(expected);
   EXPECT_EQ(found, wanted);
   EXPECT_EQ(log->Count(engine::LogLevel::Warning, "No content folder"), c.warns ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ContentFolderRule,
-    ::testing::Values(RuleCase{"OptionFirst", true, true, true, true, "option", false},
-                      RuleCase{"EnvironmentBeforeTheProgramsFolder", false, true, true, true, "environment", false},
-                      RuleCase{"NextToTheProgram", false, false, true, true, "program", false},
-                      RuleCase{"TheSourceTreeWhenNothingIsNextToTheProgram", false, false, false, true, "source", false},
-                      RuleCase{"NowhereWarnsAndNamesTheProgramsFolder", false, false, false, false, "program", true}),
+    ::testing::Values(RuleCase{"OptionFirst", true, true, true, true, true, "option", false},
+                      RuleCase{"EnvironmentBeforeTheProgramsFolder", false, true, true, true, true, "environment", false},
+                      RuleCase{"NextToTheProgram", false, false, true, true, true, "program", false},
+                      RuleCase{"TheInstalledContentBeforeTheSourceTree", false, false, false, true, true, "installed", false},
+                      RuleCase{"TheSourceTreeWhenNothingIsInstalled", false, false, false, false, true, "source", false},
+                      RuleCase{"NowhereWarnsAndNamesTheProgramsFolder", false, false, false, false, false, "program", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContentFolder, AFolderAskedForIsKeptEvenWhenMissingWithAWarning) {
