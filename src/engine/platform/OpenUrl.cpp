@@ -76,6 +76,38 @@ bool OpenUrl(const std::string& url, const ProgramLauncher& launcher) {
   return true;
 }
 
+std::string FileUrl(const std::filesystem::path& absolutePath) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (char c : absolutePath.generic_string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+                       std::strchr("/-._~", c) != nullptr;
+    if (plain && byte != 0) {
+      url.push_back(c);
+    } else {
+      url.push_back('%');
+      url.push_back(kDigits[byte >> 4]);
+      url.push_back(kDigits[byte & 0x0f]);
+    }
+  }
+  return url;
+}
+
+bool OpenLocalFile(const std::filesystem::path& file, const ProgramLauncher& launcher) {
+  std::error_code ec;
+  if (!file.is_absolute() || !std::filesystem::is_regular_file(file, ec)) {
+    Log::Warning(kTag + std::string("no such file to open: ") + Printable(file.string()));
+    return false;
+  }
+  const std::string url = FileUrl(file);
+  if (!launcher({kSystemUrlOpener, url})) {
+    Log::Warning(kTag + std::string("could not start ") + kSystemUrlOpener + " for '" + url + "'");
+    return false;
+  }
+  return true;
+}
+
 bool SpawnDetachedProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
   std::vector<char*> args;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/TimeSource.h"
 #include "sdk/ads/AdMediationService.h"
@@ -32,6 +33,8 @@ struct BootEnvironment {
   std::filesystem::path dataFolder;
   BootServices services;
   engine::AudioDevice* audio = nullptr;  // optional: without it sounds play silently
+  // How web addresses and the game's own pages are handed to the browser; empty: the system's.
+  engine::ProgramLauncher urlLauncher;
 };
 
 }  // namespace game

@@ -27,6 +27,19 @@
 #include "game/ui/UiController.h"
 
 namespace game {
+namespace {
+
+// The game's own privacy, terms and responsible-play pages, inside the content folder.
+constexpr const char* kPagesFolder = "pages";
+
+PrivacyPolicyManager::Platform PrivacyPlatform(const BootEnvironment& environment, const DataManager* data) {
+  PrivacyPolicyManager::Platform platform;
+  if (environment.urlLauncher) platform.launcher = environment.urlLauncher;
+  if (data) platform.pagesFolder = data->ContentFolder() / kPagesFolder;
+  return platform;
+}
+
+}  // namespace
 
 CreatedManagers::CreatedManagers() = default;
 CreatedManagers::~CreatedManagers() = default;
@@ -95,7 +108,7 @@ engine::Task<> InitManager::Boot(engine::CancellationToken ct) {
   if (managers->selfExclusion->IsExcluded()) {
     engine::Log::Info("[InitManager] This device is self-excluded; the game stays closed");
     refs_.notificationsManager->BlockReminders();
-    refs_.uiController->SelfExcluded();
+    refs_.uiController->SelfExcluded(managers->selfExclusion->ExclusionEndDay());
     finished_ = true;
     co_return;
   }
@@ -118,7 +131,8 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
                                                          environment_.services.analytics, environment_.time,
                                                          environment_.scheduler});
   m.ads->Init(&remoteConfig, &analytics, m.save.get(), refs_.uiController, popups);
-  m.privacyPolicy = std::make_unique<PrivacyPolicyManager>(environment_.dataFolder);             // 8
+  m.privacyPolicy = std::make_unique<PrivacyPolicyManager>(environment_.dataFolder,                      // 8
+                                                          PrivacyPlatform(environment_, refs_.dataManager));
   m.privacyPolicy->Init(&remoteConfig, &analytics, m.save.get(), m.ads.get());
   m.currency = std::make_unique<CurrencyManager>(environment_.time, environment_.scheduler,       // 9
                                                  GetNode() ? GetScene()->Root() : nullptr);

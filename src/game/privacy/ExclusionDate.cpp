@@ -36,4 +36,12 @@ std::optional<std::chrono::sys_days> ParseExclusionStartDate(std::string_view te
   return std::chrono::sys_days{date};
 }
 
+std::string FormatExclusionDay(std::chrono::sys_days day) {
+  static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+  const std::chrono::year_month_day date{day};
+  return std::to_string(static_cast<unsigned>(date.day())) + " " + kMonths[static_cast<unsigned>(date.month()) - 1] +
+         " " + std::to_string(static_cast<int>(date.year()));
+}
+
 }  // namespace game

@@ -6,11 +6,15 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
 
 // 00:00 UTC of the written day, as days since 1970-01-01; nothing when the text fits no form.
 std::optional<std::chrono::sys_days> ParseExclusionStartDate(std::string_view text);
+
+// A day as the player reads it: "17 March 2025".
+std::string FormatExclusionDay(std::chrono::sys_days day);
 
 }  // namespace game

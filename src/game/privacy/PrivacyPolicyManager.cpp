@@ -61,23 +61,31 @@ void PrivacyPolicyManager::PolicyShown() {
   if (analyticsManager_) analyticsManager_->GetPrivacyPolicyAnalytics().SendPolicyShown();
 }
 
-void PrivacyPolicyManager::OpenLink(const std::string& link, const char* what) const {
-  if (link.empty()) return;  // no "privacy_policy" document (or no such link in it)
+void PrivacyPolicyManager::OpenLink(const std::string& link, const char* page, const char* what) const {
+  if (link.empty()) {  // no "privacy_policy" document (or no such link in it): the game's own page
+    if (platform_.pagesFolder.empty()) return;
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(platform_.pagesFolder / page, ec);
+    engine::Log::Info(std::string(kLogTag) + "No " + what + " link; opening the game's own page");
+    if (ec || !engine::OpenLocalFile(file, platform_.launcher))
+      engine::Log::Warning(std::string(kLogTag) + "The game's own " + what + " page could not be opened");
+    return;
+  }
   if (!engine::OpenUrl(link, platform_.launcher)) {
     engine::Log::Warning(std::string(kLogTag) + "The " + what + " link could not be opened");
   }
 }
 
 void PrivacyPolicyManager::OpenPrivacyPolicy() {
-  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().PrivacyNoticeLink(), "privacy notice");
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().PrivacyNoticeLink(), kPrivacyPage, "privacy notice");
 }
 
 void PrivacyPolicyManager::OpenTermsAndConditions() {
-  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().TermsOfService(), "terms of service");
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().TermsOfService(), kTermsPage, "terms of service");
 }
 
 void PrivacyPolicyManager::OpenResponsiblePlay() {
-  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().ResponsiblePlay(), "responsible play");
+  if (remoteConfigManager_) OpenLink(remoteConfigManager_->GetPrivacyPolicyData().ResponsiblePlay(), kResponsiblePlayPage, "responsible play");
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Privacy consent: stored in the save, applied to the analytics collection switch and then to the
 // ad service's consent on every change and at load. The privacy links come from the remote
 // "privacy_policy" document and open in the browser through the platform's opener, which takes
-// http and https addresses only. The device id is the platform's app-scoped identifier, read once
+// http and https addresses only; a link the document does not give opens the game's own page of
+// that name from the content's pages folder, so the player can always read them. The device id is the platform's app-scoped identifier, read once
 // in Init.
 #pragma once
 
@@ -23,7 +24,13 @@ class PrivacyPolicyManager final : public IPrivacyPolicyManager, public IManager
   struct Platform {
     std::filesystem::path machineIdPath = engine::kDefaultMachineIdPath;
     engine::ProgramLauncher launcher = engine::SpawnDetachedProgram;
+    // The game's own pages (privacy.html, terms.html, responsible-play.html); empty: none.
+    std::filesystem::path pagesFolder;
   };
+
+  static constexpr const char* kPrivacyPage = "privacy.html";
+  static constexpr const char* kTermsPage = "terms.html";
+  static constexpr const char* kResponsiblePlayPage = "responsible-play.html";
 
   // The data folder keeps the generated id on machines without a machine id.
   explicit PrivacyPolicyManager(std::filesystem::path dataFolder);
@@ -37,7 +44,7 @@ class PrivacyPolicyManager final : public IPrivacyPolicyManager, public IManager
   const std::string& DeviceId() const override { return deviceId_; }
   // The save's flag; false without a save manager.
   bool IsPrivacyAccepted() const override;
-  // Each opens its link of the "privacy_policy" document; an empty link does nothing.
+  // Each opens its link of the "privacy_policy" document; without one, the game's own page.
   void OpenPrivacyPolicy() override;
   void OpenTermsAndConditions() override;
   void OpenResponsiblePlay() override;
@@ -51,7 +58,7 @@ class PrivacyPolicyManager final : public IPrivacyPolicyManager, public IManager
  private:
   void SetAcceptedAndSave(bool accepted);
   void SetPolicyAgreement();
-  void OpenLink(const std::string& link, const char* what) const;
+  void OpenLink(const std::string& link, const char* page, const char* what) const;
 
   std::filesystem::path dataFolder_;
   Platform platform_;

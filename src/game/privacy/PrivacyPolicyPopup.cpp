@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Awaitables.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
@@ -83,7 +85,31 @@ bool PrivacyPolicyPopup::HandleEscape() {
 }
 
 void PrivacyPolicyPopup::CopyDeviceId() {
-  if (IPrivacyPolicyManager* manager = PolicyManager()) StringExtension::CopyToClipboard(manager->DeviceId());
+  IPrivacyPolicyManager* manager = PolicyManager();
+  if (manager && StringExtension::CopyToClipboard(manager->DeviceId())) ShowCopied();
+}
+
+engine::Text* PrivacyPolicyPopup::CopyCaption() const {
+  engine::Node* label = buttons_.copyDeviceId ? buttons_.copyDeviceId->GetNode()->Find("Label") : nullptr;
+  return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
+void PrivacyPolicyPopup::ShowCopied() {
+  engine::Text* caption = CopyCaption();
+  if (!caption) return;
+  caption->SetText(kPrivacyCopiedCaption);
+  if (copiedSource_) copiedSource_->Cancel();
+  copiedSource_.emplace(engine::CancellationSource::CreateLinked({DestroyToken()}));
+  RestoreCopyCaption(copiedSource_->Token()).Forget();
+}
+
+engine::Task<> PrivacyPolicyPopup::RestoreCopyCaption(engine::CancellationToken ct) {
+  try {
+    co_await engine::Delay(kPrivacyCopiedShowMillis, ct);
+  } catch (const engine::OperationCanceled&) {
+    co_return;
+  }
+  if (engine::Text* caption = CopyCaption()) caption->SetText(kPrivacyCopyCaption);
 }
 
 void PrivacyPolicyPopup::OpenPrivacyPolicy() {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class Button;
@@ -39,6 +42,7 @@ class PrivacyPolicyPopup final : public engine::Component {
   // Shows the panel with "Device ID: " and the id, and reports that the policy was shown.
   void ShowPrivacyPolicy();
   void Close();
+  // Puts the id on the clipboard; the copy button then says "Copied" for a moment.
   void CopyDeviceId();
   void OpenPrivacyPolicy();
   void OpenTermsAndConditions();
@@ -58,6 +62,9 @@ class PrivacyPolicyPopup final : public engine::Component {
 
  private:
   IPrivacyPolicyManager* PolicyManager();
+  void ShowCopied();
+  engine::Task<> RestoreCopyCaption(engine::CancellationToken ct);
+  engine::Text* CopyCaption() const;
 
   engine::CanvasGroup* canvasGroup;
   engine::Text* deviceIdText;
@@ -67,6 +74,7 @@ class PrivacyPolicyPopup final : public engine::Component {
   std::function<void()> acceptCallback;
   bool shown_ = false;
   engine::KeySubscription escape_;
+  std::optional<engine::CancellationSource> copiedSource_;
 };
 
 }  // namespace game

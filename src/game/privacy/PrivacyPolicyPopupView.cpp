@@ -53,7 +53,7 @@ PrivacyPolicyPopup* BuildPrivacyPolicyPopup(engine::Node& parent) {
   idNode->Transform().anchoredPosition = {0.0f, kDeviceIdY};
   auto* deviceIdText = idNode->AddComponent<engine::Text>("Device ID: ", theme::kCaptionSize);
   deviceIdText->color = engine::Color::FromHex(theme::kLavenderDim);
-  buttons.copyDeviceId = AddSecondaryButton(*frame.panel, "CopyDeviceIdButton", "Copy ID", {0.0f, kCopyY}, kCopyWidth);
+  buttons.copyDeviceId = AddSecondaryButton(*frame.panel, "CopyDeviceIdButton", kPrivacyCopyCaption, {0.0f, kCopyY}, kCopyWidth);
   buttons.accept = AddPrimaryButton(*frame.panel, "AcceptButton", "Accept and play", {0.0f, PopupButtonRowY(frame)});
 
   return frame.root->AddComponent<PrivacyPolicyPopup>(group, deviceIdText, frame.panel, buttons);

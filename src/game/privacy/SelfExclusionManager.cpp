@@ -58,6 +58,8 @@ void SelfExclusionManager::UpdateUserBlock(IRemoteConfigManager* remoteConfig, I
   const bool atMostEnd = now.wholeSeconds < end || (now.wholeSeconds == end && !now.hasFraction);
   const bool atLeastStart = now.wholeSeconds >= start;
   isExcluded_ = atMostEnd && atLeastStart;
+  endDay_.reset();
+  if (isExcluded_) endDay_ = *startDay + std::chrono::days(entry->DurationInDays());
 
   if (isExcluded_) {
     engine::Log::Info(std::string(kLogTag) + "This device is excluded from " + entry->StartDate() + " for " +

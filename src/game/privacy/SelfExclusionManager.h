@@ -5,6 +5,9 @@
 // days, both ends included. An unreadable date blocks nobody.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "game/core/ManagerInterfaces.h"
 
 namespace game {
@@ -24,10 +27,13 @@ class SelfExclusionManager final : public ISelfExclusionManager, public IManager
   engine::Task<> Load(engine::CancellationToken) override { return engine::CompletedTask(); }
 
   bool IsExcluded() const override { return isExcluded_; }
+  // While excluded: the day the block ends (start + duration; blocked through its 00:00 UTC).
+  std::optional<std::chrono::sys_days> ExclusionEndDay() const { return endDay_; }
 
  private:
   const engine::TimeSource& time_;
   bool isExcluded_ = false;
+  std::optional<std::chrono::sys_days> endDay_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
+#include "game/privacy/ExclusionDate.h"
 #include "game/privacy/SelfExclusionPopupView.h"
 #include "game/ui/ButtonExtension.h"
 #include "game/ui/StringExtension.h"
@@ -11,8 +12,13 @@
 namespace game {
 
 SelfExclusionPopup::SelfExclusionPopup(engine::Text* deviceIdText, engine::Node* blend,
-                                       engine::Button* copyDeviceIdButton, engine::Text* copyCaption)
-    : deviceIdText(deviceIdText), blend(blend), copyDeviceIdButton_(copyDeviceIdButton), copyCaption_(copyCaption) {}
+                                       engine::Button* copyDeviceIdButton, engine::Text* copyCaption,
+                                       engine::Text* endDateText)
+    : deviceIdText(deviceIdText),
+      blend(blend),
+      copyDeviceIdButton_(copyDeviceIdButton),
+      copyCaption_(copyCaption),
+      endDateText_(endDateText) {}
 
 void SelfExclusionPopup::Awake() {
   ButtonExtension::SetListener(copyDeviceIdButton_, [this] { CopyDeviceId(); });
@@ -38,6 +44,12 @@ void SelfExclusionPopup::SetDeviceId() {
 
 void SelfExclusionPopup::CopyDeviceId() {
   if (StringExtension::CopyToClipboard(deviceId) && copyCaption_) copyCaption_->SetText(kSelfExclusionCopiedCaption);
+}
+
+void SelfExclusionPopup::SetEndDay(std::optional<std::chrono::sys_days> endDay) {
+  if (!endDateText_) return;
+  endDateText_->GetNode()->SetActive(endDay.has_value());
+  endDateText_->SetText(endDay ? "You can play again from " + FormatExclusionDay(*endDay) + " (UTC)." : std::string());
 }
 
 bool SelfExclusionPopup::IsShown() const { return GetNode() && GetNode()->ActiveInHierarchy(); }

@@ -3,6 +3,8 @@
 // backdrop takes every tap, so nothing below it can be reached.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -18,13 +20,16 @@ namespace game {
 class SelfExclusionPopup final : public engine::Component {
  public:
   SelfExclusionPopup(engine::Text* deviceIdText, engine::Node* blend, engine::Button* copyDeviceIdButton,
-                     engine::Text* copyCaption);
+                     engine::Text* copyCaption, engine::Text* endDateText);
 
   // Reads the device id, shows it, and brings the popup and its backdrop up over everything.
   void Show();
   // "Device ID: " and the id from the registry's privacy manager.
   void SetDeviceId();
   void CopyDeviceId();
+  // The day the block ends, shown as "You can play again from 17 March 2025 (UTC)."; nothing
+  // when it is not known.
+  void SetEndDay(std::optional<std::chrono::sys_days> endDay);
 
   const std::string& DeviceId() const { return deviceId; }
   bool IsShown() const;
@@ -36,6 +41,7 @@ class SelfExclusionPopup final : public engine::Component {
   engine::Node* blend;
   engine::Button* copyDeviceIdButton_;
   engine::Text* copyCaption_;
+  engine::Text* endDateText_;
   std::string deviceId;
 };
 

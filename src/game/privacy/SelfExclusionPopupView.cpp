@@ -18,6 +18,8 @@ constexpr engine::Vec2 kPanelSize{900.0f, 1160.0f};
 constexpr float kBodyHeight = 330.0f;
 constexpr float kBodyY = 0.0f;
 constexpr float kDeviceIdY = -250.0f;
+constexpr float kEndDateY = -120.0f;
+constexpr engine::Vec2 kEndDateSize{800.0f, 70.0f};
 constexpr engine::Vec2 kWellSize{800.0f, 130.0f};
 constexpr float kBackdropAlpha = 0.94f;
 
@@ -52,11 +54,19 @@ SelfExclusionPopup* BuildSelfExclusionPopup(engine::Node& parent) {
   deviceIdText->color = engine::Color::FromHex(theme::kWhite);
   deviceIdText->wrap = true;
 
+  engine::Node* endNode = frame.panel->AddChild("EndDateText");
+  endNode->Transform().SetSize(kEndDateSize);
+  endNode->Transform().anchoredPosition = {0.0f, kEndDateY};
+  auto* endDateText = endNode->AddComponent<engine::Text>("", theme::kCaptionSize);
+  endDateText->color = engine::Color::FromHex(theme::kGold);
+  endDateText->bold = true;
+  endNode->SetActive(false);
+
   engine::Button* copy = AddPrimaryButton(*frame.panel, "CopyDeviceIdButton", "Copy device ID", {0.0f, PopupButtonRowY(frame)});
   auto* caption = copy->GetNode()->Find("Label")->GetComponent<engine::Text>();
 
   frame.root->SetActive(false);
-  return frame.root->AddComponent<SelfExclusionPopup>(deviceIdText, frame.backdrop, copy, caption);
+  return frame.root->AddComponent<SelfExclusionPopup>(deviceIdText, frame.backdrop, copy, caption, endDateText);
 }
 
 void PlaySelfExclusionAppear(engine::Node& popup) {

@@ -54,9 +54,11 @@ void UiController::Loaded() {
   if (_gameWindow) _gameWindow->Loaded();
 }
 
-void UiController::SelfExcluded() {
+void UiController::SelfExcluded(std::optional<std::chrono::sys_days> endDay) {
   state_ = State::SelfExcluded;
-  if (_selfExcluded) _selfExcluded->Show();
+  if (!_selfExcluded) return;
+  _selfExcluded->SetEndDay(endDay);
+  _selfExcluded->Show();
 }
 
 void UiController::LoadingFailed(const std::string& message) {

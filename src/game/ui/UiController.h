@@ -3,6 +3,9 @@
 // the loading screen, and shows the self-exclusion block or the reason the game cannot start.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include <memory>
 #include <string>
 
@@ -39,8 +42,9 @@ class UiController : public engine::Component {
   virtual void LoadStep(int stepNumber, int maxSteps);
   // Ends loading: the loading screen offers play and the game window follows the loaded managers.
   virtual void Loaded();
-  // Shows the self-exclusion block instead of the game; the loading screen stays.
-  virtual void SelfExcluded();
+  // Shows the self-exclusion block instead of the game, with the day it ends when known; the
+  // loading screen stays.
+  virtual void SelfExcluded(std::optional<std::chrono::sys_days> endDay = std::nullopt);
   // The boot cannot go on (the game's data could not be read): the loading screen says so.
   virtual void LoadingFailed(const std::string& message);
   // The player left the loading screen with consent given: the tutorial and the game start.

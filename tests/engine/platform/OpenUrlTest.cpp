@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -82,4 +85,26 @@ TEST(OpenUrlTest, SpawningAProgramThatDoesNotExistFails) {
   EXPECT_FALSE(SpawnDetachedProgram({"starspin-no-such-program-here"}));
   EXPECT_FALSE(SpawnDetachedProgram({}));
   EXPECT_EQ(log->Count(LogLevel::Warning, "posix_spawnp"), 1);
+}
+
+TEST(OpenUrlTest, AShippedFileOpensAsItsPercentEncodedFileAddress) {
+  EXPECT_EQ(FileUrl("/usr/share/starspin/content/pages/privacy.html"),
+            "file:///usr/share/starspin/content/pages/privacy.html");
+  EXPECT_EQ(FileUrl("/home/a b/%x/#?&\"'é"), "file:///home/a%20b/%25x/%23%3F%26%22%27%C3%A9");
+
+  testing_support::TempDir folder;
+  const std::filesystem::path page = folder.Path() / "my page.html";
+  std::ofstream(page) << "<p>page</p>";
+  RecordingLauncher launcher;
+  EXPECT_TRUE(OpenLocalFile(page, launcher.Get()));
+  ASSERT_EQ(launcher.runs.size(), 1u);
+  EXPECT_EQ(launcher.runs[0], (std::vector<std::string>{"xdg-open", FileUrl(page)}));
+
+  // Only an existing file, named by its absolute path.
+  ScopedLogCapture log;
+  EXPECT_FALSE(OpenLocalFile(folder.Path() / "missing.html", launcher.Get()));
+  EXPECT_FALSE(OpenLocalFile(folder.Path(), launcher.Get()));
+  EXPECT_FALSE(OpenLocalFile("pages/privacy.html", launcher.Get()));
+  EXPECT_EQ(launcher.runs.size(), 1u);
+  EXPECT_EQ(log->Count(LogLevel::Warning, "[OpenUrl] no such file to open"), 3);
 }

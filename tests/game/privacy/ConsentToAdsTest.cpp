@@ -39,7 +39,7 @@ TEST(ConsentToAdsTest, RefusedConsentSetsDoNotSellToTrueAndGivenConsentToFalse) 
 
   const std::filesystem::path machineId = data.Path() / "machine-id";
   std::ofstream(machineId) << "consent-machine\n";
-  PrivacyPolicyManager privacy(data.Path(), {machineId, [](const std::vector<std::string>&) { return true; }});
+  PrivacyPolicyManager privacy(data.Path(), {machineId, [](const std::vector<std::string>&) { return true; }, {}});
   privacy.Init(&remoteConfig.manager, &analytics, &save, &ads);
 
   privacy.Load({}).Result();

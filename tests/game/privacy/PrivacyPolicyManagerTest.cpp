@@ -2,6 +2,8 @@
 // the save file, "privacy_policy_accepted" once per acceptance; the privacy links; the device id.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/OpenUrl.h"
 #include "game/analytics/AnalyticParameters.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsTestDoubles.h"
@@ -55,6 +58,7 @@ class PrivacyPolicyManagerTest : public ::testing::Test {
     remoteConfig_ = std::make_unique<ServedRemoteConfig>(documents);
     PrivacyPolicyManager::Platform platform;
     platform.machineIdPath = machineIdFile_;
+    platform.pagesFolder = pagesFolder_;
     platform.launcher = [this](const std::vector<std::string>& argv) {
       launched_.push_back(argv);
       return launcherStarts_;
@@ -83,6 +87,7 @@ class PrivacyPolicyManagerTest : public ::testing::Test {
   std::unique_ptr<ServedRemoteConfig> remoteConfig_;
   std::vector<std::vector<std::string>> launched_;
   bool launcherStarts_ = true;
+  std::filesystem::path pagesFolder_;  // the game's own pages; none unless a test gives them
 };
 
 TEST_F(PrivacyPolicyManagerTest, LoadAppliesTheStoredConsentToAnalyticsAndThenToTheAdsManager) {
@@ -188,7 +193,51 @@ TEST_F(PrivacyPolicyManagerTest, LinksThatAreNotWebAddressesOrThatFailToOpenAreR
   EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[PrivacyPolicyManager] The privacy notice link could not be opened"), 2);
 }
 
-TEST_F(PrivacyPolicyManagerTest, WithoutAPrivacyDocumentTheLinksDoNothing) {
+TEST_F(PrivacyPolicyManagerTest, LinksTheDocumentLeavesOutOpenTheGamesOwnPages) {
+  const char* content = std::getenv("STARSPIN_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  pagesFolder_ = std::filesystem::path(content) / "pages";
+  const std::string privacy = engine::FileUrl(pagesFolder_ / "privacy.html");
+  const std::string terms = engine::FileUrl(pagesFolder_ / "terms.html");
+  const std::string responsible = engine::FileUrl(pagesFolder_ / "responsible-play.html");
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> documents;
+    std::vector<std::string> opened;  // privacy, terms, responsible play
+  };
+  const Case cases[] = {
+      {"no document", {}, {privacy, terms, responsible}},
+      {"a document with one address",
+       {{"privacy_policy", R"({"TermsOfService": "https://starspin.test/terms"})"}},
+       {privacy, "https://starspin.test/terms", responsible}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    launched_.clear();
+    auto manager = MakeManager(c.documents);
+    engine::ScopedLogCapture log;
+    manager->OpenPrivacyPolicy();
+    manager->OpenTermsAndConditions();
+    manager->OpenResponsiblePlay();
+    ASSERT_EQ(launched_.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(launched_[i], (std::vector<std::string>{"xdg-open", c.opened[i]}));
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+  }
+}
+
+TEST_F(PrivacyPolicyManagerTest, AMissingOwnPageWarnsAndOpensNothing) {
+  testing_support::TempDir emptyPages;
+  pagesFolder_ = emptyPages.Path();
+  auto manager = MakeManager();
+  engine::ScopedLogCapture log;
+  manager->OpenResponsiblePlay();
+  EXPECT_TRUE(launched_.empty());
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "[PrivacyPolicyManager] The game's own responsible play page could not be opened"), 1);
+}
+
+TEST_F(PrivacyPolicyManagerTest, WithoutADocumentOrOwnPagesTheLinksDoNothing) {
   auto manager = MakeManager();
   engine::ScopedLogCapture log;
   manager->OpenPrivacyPolicy();

@@ -2,6 +2,8 @@
 // path: what they show, what their buttons do to the privacy manager, and what they let through.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,23 @@ TEST_F(PrivacyPolicyPopupTest, TheLinksOpenTheirDocumentsAndCopyPutsTheIdOnTheCl
   EXPECT_EQ(engine::GetClipboardText(), world.privacy.deviceId);
 }
 
+TEST_F(PrivacyPolicyPopupTest, CopyIdSaysCopiedForAMomentEachTime) {
+  Show();
+  const auto caption = [this] {
+    return world.Find("CopyDeviceIdButton")->Find("Label")->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(caption(), kPrivacyCopyCaption);
+  ASSERT_TRUE(world.Click("CopyDeviceIdButton"));
+  EXPECT_EQ(caption(), kPrivacyCopiedCaption);
+  world.loop.Advance(kPrivacyCopiedShowMillis - 500);
+  // A second copy starts the moment again.
+  ASSERT_TRUE(world.Click("CopyDeviceIdButton"));
+  world.loop.Advance(kPrivacyCopiedShowMillis - 100);
+  EXPECT_EQ(caption(), kPrivacyCopiedCaption);
+  world.loop.Advance(200);
+  EXPECT_EQ(caption(), kPrivacyCopyCaption);
+}
+
 TEST_F(PrivacyPolicyPopupTest, UnacceptWithdrawsConsent) {
   world.privacy.accepted = true;
   popup->Unaccept();
@@ -123,6 +142,23 @@ TEST(SelfExclusionPopupTest, ShowsOnlyTheBlockWithTheDeviceIdAndNoWayOut) {
   ASSERT_TRUE(world.Click("CopyDeviceIdButton"));
   EXPECT_EQ(engine::GetClipboardText(), world.privacy.deviceId);
   EXPECT_TRUE(popup->IsShown());
+}
+
+TEST(SelfExclusionPopupTest, SaysOnWhichDayTheBlockEnds) {
+  PopupWorld world;
+  SelfExclusionPopup* popup = BuildSelfExclusionPopup(*world.scene.Root());
+  world.loop.Advance(16);
+  engine::Node* endDate = world.scene.Root()->Find("SelfExclusionPopup/Panel/EndDateText");
+  ASSERT_NE(endDate, nullptr);
+
+  popup->SetEndDay(std::chrono::sys_days{std::chrono::year{2025} / 3 / 17});
+  popup->Show();
+  world.loop.Advance(300);
+  EXPECT_TRUE(endDate->ActiveInHierarchy());
+  EXPECT_EQ(endDate->GetComponent<engine::Text>()->text, "You can play again from 17 March 2025 (UTC).");
+
+  popup->SetEndDay(std::nullopt);
+  EXPECT_FALSE(endDate->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/time/TimeSource.h"
+#include "game/privacy/ExclusionDate.h"
 #include "game/privacy/PrivacyTestDoubles.h"
 #include "game/privacy/SelfExclusionManager.h"
 
@@ -65,6 +68,21 @@ TEST_F(SelfExclusionManagerTest, ABlockOfSevenDaysFromTheTenthOfMarchIncludesBot
       EXPECT_EQ(IsExcludedAt("[" + Entry(kDevice, form, 7) + "]", m.now), m.excluded);
     }
   }
+}
+
+TEST_F(SelfExclusionManagerTest, AnExcludedDeviceKnowsTheDayItsBlockEnds) {
+  ServedRemoteConfig remote({{"self_excluded", "[" + Entry(kDevice, "03/10/2025", 7) + "]"}});
+  FixedDevicePrivacyManager privacy(kDevice);
+  SelfExclusionManager manager(time_);
+  for (const auto& [now, endDay] : {std::pair<engine::UtcTime, std::optional<sys_days>>{
+                                        sys_days{2025y / March / 12}, sys_days{2025y / March / 17}},
+                                    {sys_days{2025y / March / 18}, std::nullopt}}) {
+    time_.Set(now);
+    manager.UpdateUserBlock(&remote.manager, &privacy);
+    EXPECT_EQ(manager.ExclusionEndDay(), endDay);
+  }
+  EXPECT_EQ(FormatExclusionDay(sys_days{2025y / March / 17}), "17 March 2025");
+  EXPECT_EQ(FormatExclusionDay(sys_days{2031y / December / 1}), "1 December 2031");
 }
 
 TEST_F(SelfExclusionManagerTest, TheWindowIsReadInUtcWhateverTheLocalClockSays) {
