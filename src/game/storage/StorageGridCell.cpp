@@ -183,6 +183,7 @@ void StorageGridCell::OnBeginDrag(engine::PointerEventData&) {
   draggingItem_ = currentItem_ != nullptr;
   if (draggingItem_) {
     currentItem_->FinishMovement();
+    currentItem_->StopScaleEffect();
     // While it follows the pointer the item is drawn above everything of the window, its bars
     // included; it stays inside the window's tree, so it goes with the window.
     engine::Node* node = currentItem_->GetNode();

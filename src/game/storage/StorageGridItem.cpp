@@ -33,6 +33,7 @@ void Burst(engine::ParticleEmitter* emitter, int count) {
 }
 
 constexpr int kLastStageBurst = 18;
+constexpr engine::Vec2 kRestScale{1.0f, 1.0f};
 constexpr int kSwapBurst = 28;
 
 }  // namespace
@@ -64,6 +65,7 @@ void StorageGridItem::Unsubscribe() {
 void StorageGridItem::OnDestroy() {
   StopMergeSuggestionAnimation();
   if (currentMovement_) currentMovement_->Kill();
+  if (scaleEffect_) scaleEffect_->Kill();
   Unsubscribe();
 }
 
@@ -84,15 +86,42 @@ void StorageGridItem::OnEnable() {
 
 void StorageGridItem::OnLevelUp() {
   SetCurrentImage();
-  if (view_.mergeAnimation) view_.mergeAnimation(*this);
-  if (state_) TrySetLastLevel(state_->IsLastLevel());
+  PlayScaleEffect(view_.mergeAnimation);
+  if (!state_ || !state_->IsLastLevel()) return;
+  if (IsScaleEffectPlaying()) LastLevelAfterMergePop(scaleEffect_, DestroyToken()).Forget();
+  else TrySetLastLevel(true);
+}
+
+// The last-level check of a merge follows the pop; it is dropped when something else took the
+// item's scale meanwhile (a drag, the tab shown again with its own bounce).
+engine::Task<> StorageGridItem::LastLevelAfterMergePop(engine::SequencePtr pop, engine::CancellationToken ct) {
+  try {
+    co_await engine::AwaitCompletion(pop, ct);
+  } catch (const engine::OperationCanceled&) {
+    co_return;
+  }
+  if (scaleEffect_ == pop && pop->IsComplete()) TrySetLastLevel(true);
 }
 
 void StorageGridItem::TrySetLastLevel(bool isLastLevel) {
   if (!isLastLevel) return;
   Burst(view_.lastStageParticles, kLastStageBurst);
-  if (view_.bounceAnimation) view_.bounceAnimation(*this);
+  PlayScaleEffect(view_.bounceAnimation);
 }
+
+void StorageGridItem::PlayScaleEffect(const std::function<engine::SequencePtr(StorageGridItem&)>& effect) {
+  StopScaleEffect();
+  if (effect) scaleEffect_ = effect(*this);
+}
+
+void StorageGridItem::StopScaleEffect() {
+  const engine::SequencePtr running = std::move(scaleEffect_);
+  scaleEffect_.reset();
+  if (running && running->IsActive()) running->Kill();
+  GetNode()->Transform().localScale = kRestScale;
+}
+
+bool StorageGridItem::IsScaleEffectPlaying() const { return scaleEffect_ && scaleEffect_->IsPlaying(); }
 
 engine::Task<> StorageGridItem::SwapAnimation(engine::CancellationToken ct) {
   auto* chest = dynamic_cast<ChestStorageItemState*>(state_.get());

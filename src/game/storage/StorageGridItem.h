@@ -66,6 +66,11 @@ class StorageGridItem final : public engine::Component {
   bool IsMoving() const;
   // Jumps a running move to its end.
   void FinishMovement();
+  // The merge pop and the last-level bounce both tween the item's scale: they play one at a time,
+  // each from the item's rest size (its cell's), to which the item always comes back. Stopping
+  // puts it at that size at once (a drag takes the item from there).
+  void StopScaleEffect();
+  bool IsScaleEffectPlaying() const;
   void MergeSuggestion(engine::Vec2 destination);
   void StopMergeSuggestionAnimation();
   void CheckIfHighlight();
@@ -79,6 +84,8 @@ class StorageGridItem final : public engine::Component {
   void SetGridCell(StorageGridCell* cell) { gridCell_ = cell; }
   void OnLevelUp();
   void TrySetLastLevel(bool isLastLevel);
+  void PlayScaleEffect(const std::function<engine::SequencePtr(StorageGridItem&)>& effect);
+  engine::Task<> LastLevelAfterMergePop(engine::SequencePtr pop, engine::CancellationToken ct);
   engine::Task<> SwapAnimation(engine::CancellationToken ct);
   engine::Task<> MergeSuggestionLoop(engine::Vec2 destination, engine::CancellationToken ct);
   void Unsubscribe();
@@ -89,6 +96,7 @@ class StorageGridItem final : public engine::Component {
   engine::Node* effectParent_ = nullptr;
   engine::ParticleEmitter* spawnParticles_ = nullptr;
   engine::SequencePtr currentMovement_;
+  engine::SequencePtr scaleEffect_;
   bool isInit_ = false;
   StorageGridCell* gridCell_ = nullptr;
   engine::SequencePtr mergeSuggestionSequence_;

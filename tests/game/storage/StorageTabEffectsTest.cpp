@@ -3,6 +3,9 @@
 // level, and the mission highlight of chests.
 #include "game/storage/StorageTabFixture.h"
 
+#include <cmath>
+
+#include "engine/scene/ParticleEmitter.h"
 #include "game/missions/MissionHighlight.h"
 #include "game/storage/NewLevelUpElement.h"
 
@@ -103,6 +106,52 @@ TEST_F(StorageTabTest, ChestsOnOpenCellsThatCanGiveANeededRarityCarryTheMissionH
     EXPECT_TRUE(Cell(cell).CurrentItem()->GetView().missionHighlight->IsShown());
   }
   EXPECT_FALSE(Cell(10).CurrentItem()->GetView().missionHighlight->IsShown());
+}
+
+TEST_F(StorageTabTest, AnItemThatReachesItsLastLevelByAMergePopsBouncesAndComesToRestAtItsCellsSize) {
+  struct Case {
+    const char* name;
+    StorageItemType type;
+    int level;  // the two merged items' level; the next one is the family's last
+  };
+  const std::vector<Case> cases = {
+      {"two level-4 Taurus chests", StorageItemType::PictureChest, 4},
+      {"two level-6 coins", StorageItemType::Coins, 6},
+  };
+  const auto ExpectCellSize = [](const engine::Node& item) {
+    EXPECT_NEAR(item.Transform().localScale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(item.Transform().localScale.y, 1.0f, 1e-4f);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start([&c](GameSave& save) {
+      for (StorageItemSave& item : save.storageItemStates)
+        if (item.gridPosition == 6 || item.gridPosition == 8) {
+          item.type = c.type;
+          item.level = c.level;
+        }
+    });
+    DragCell(6, CellCentre(8));
+    ASSERT_NE(ModelItem(8), nullptr);
+    ASSERT_TRUE(ModelItem(8)->IsLastLevel());
+    engine::Node* merged = Cell(8).CurrentItem()->GetNode();
+    Advance(100);
+    EXPECT_GT(std::fabs(merged->Transform().localScale.x - 1.0f), 0.05f);  // the pop plays
+    const StorageGridItem& item = *Cell(8).CurrentItem();
+    EXPECT_EQ(item.GetView().lastStageParticles->ParticleCount(), 0u);
+    Advance(450);
+    // Then the last-level sparkles and bounce.
+    EXPECT_GT(item.GetView().lastStageParticles->ParticleCount(), 0u);
+    EXPECT_TRUE(item.IsScaleEffectPlaying());
+    Advance(3000);
+    ExpectCellSize(*merged);
+    // Shown again (its bounce plays once more), it still settles at its cell's size.
+    ASSERT_TRUE(Run().Click("TabButton", 0));
+    Advance(300);
+    ASSERT_TRUE(Run().Click("TabButton", 1));
+    Advance(3000);
+    ExpectCellSize(*merged);
+  }
 }
 
 }  // namespace
