@@ -7,6 +7,7 @@
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
 #include "game/storage/IStorageItemState.h"
+#include "game/ui/PopupFrameView.h"
 
 namespace game {
 
@@ -14,13 +15,11 @@ void CoinItemPopup::SetupSpecific(const StorageItemStatePtr& state) {
   const ICoinsStorageItemState* coins = AsCoinsState(state.get());
   const int value = coins ? coins->CoinsValue() : 0;
   if (!view_.button) return;
-  if (value <= 0) {
-    view_.button->GetNode()->SetActive(false);
-    return;
-  }
+  // A coins item worth nothing cannot be collected: no button, nor the lip drawn under it.
+  SetCaptionButtonShown(view_.button, value > 0);
+  if (value <= 0) return;
   if (view_.buttonText) view_.buttonText->SetText("Collect " + std::to_string(value) + " coins");
   view_.button->SetListener([this] { Collect(); });
-  view_.button->GetNode()->SetActive(true);
 }
 
 void CoinItemPopup::Collect() {

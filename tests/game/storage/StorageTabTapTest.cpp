@@ -70,13 +70,28 @@ TEST_F(StorageTabTest, CollectingFromTheCoinsPopupCashesTheItemAndClosesThePopup
   EXPECT_EQ(CoinItemPopup::TransactionId(), 1);
 }
 
-TEST_F(StorageTabTest, ACoinsItemWorthNothingShowsNoCollectButton) {
-  Tap(16);
-  Advance(250);
-  CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->GetView().levelText->text, "Lvl.2");
-  EXPECT_FALSE(popup->GetView().button->GetNode()->ActiveSelf());
+TEST_F(StorageTabTest, ACoinsItemWorthNothingShowsNoCollectButtonNorItsLip) {
+  struct Case {
+    int cell;
+    const char* level;
+    bool collectable;
+  };
+  for (const Case& c : {Case{16, "Lvl.2", false}, Case{6, "Lvl.3", true}}) {
+    SCOPED_TRACE(c.level);
+    Tap(c.cell);
+    Advance(250);
+    CoinItemPopup* popup = OpenPopup<CoinItemPopup>(Run());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetView().levelText->text, c.level);
+    engine::Node* button = popup->GetView().button->GetNode();
+    EXPECT_EQ(button->ActiveSelf(), c.collectable);
+    // The gold lip drawn under the button goes with it.
+    engine::Node* lip = button->Parent()->Find(button->Name() + "Shadow");
+    ASSERT_NE(lip, nullptr);
+    EXPECT_EQ(lip->ActiveInHierarchy(), c.collectable);
+    ASSERT_TRUE(Input().ClickNode(popup->GetView().closeButton->GetNode()));
+    Advance(400);
+  }
 }
 
 TEST_F(StorageTabTest, TheChestPopupShowsTheRarityChancesAndOpensTheChestOnThePuzzleTab) {
