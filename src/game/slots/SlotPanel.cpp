@@ -17,7 +17,6 @@
 #include "game/slots/SpinAnalytics.h"
 #include "game/slots/SpinButton.h"
 #include "game/slots/SpinRefusalPopup.h"
-#include "game/slots/Tray.h"
 #include "game/slots/TrayContainer.h"
 #include "game/storage/ScreenAnimations.h"
 #include "game/ui/UiSound.h"
@@ -41,10 +40,7 @@ void SlotPanel::Init(ItemsSpinCallback onItemSpin) {
 void SlotPanel::Load() {
   view_.spinButton->Init([this] { TrySpin(); }, [this] { TurnOnAutoSpin(); }, [this] { StopAutoSpin(); });
   view_.tray->Init();
-  if (ISlotManager* slots = Slots()) {
-    const std::vector<SlotItemPtr> possible = slots->GetPossibleElements();
-    for (Tray* tray : view_.tray->Trays()) tray->FillWith(possible);
-  }
+  if (ISlotManager* slots = Slots()) view_.tray->ShowSigns(slots->GetPossibleElements());
   IRemoteConfigManager* remoteConfig = ManagerHandler::Instance() ? Registry().RemoteConfigManager() : nullptr;
   const int cost = remoteConfig ? remoteConfig->GetBasicRemoteData().SpinCost() : 0;
   if (view_.spinCost) view_.spinCost->SetText(std::to_string(cost));

@@ -35,14 +35,21 @@ void Tray::SetPossibleResults(const std::vector<SlotItemPtr>& possibleItems) {
   }
 }
 
-void Tray::FillWith(const std::vector<SlotItemPtr>& possibleItems) {
-  if (possibleItems.empty()) return;
-  const int count = static_cast<int>(possibleItems.size());
-  for (TrayElement* element : trayElements_) element->SetItem(possibleItems[engine::Random::Shared().Range(0, count)]);
+void Tray::FillWith(const std::vector<SlotItemPtr>& symbols) {
+  if (symbols.empty()) return;
+  const int count = static_cast<int>(symbols.size());
+  for (TrayElement* element : trayElements_) element->SetItem(symbols[engine::Random::Shared().Range(0, count)]);
 }
 
 void Tray::TurnRewardImage(bool isEnable) {
   if (TrayElement* element = RewardElement()) element->TurnImage(isEnable);
+}
+
+void Tray::ShowOnReward(const SlotItemPtr& symbol) {
+  if (TrayElement* element = RewardElement()) {
+    element->SetItem(symbol);
+    element->TurnImage(true);
+  }
 }
 
 TrayElement* Tray::RewardElement() const {
@@ -83,7 +90,7 @@ engine::Task<> Tray::Spin(SlotItemPtr reward) {
   spinCounter_ = 0;
   co_await engine::AwaitCompletion(MoveSlots(settings_.startSpinEase, settings_.startSpinDurationInSeconds),
                                    DestroyToken());
-  PlayUiSound(SoundPlacementType::SlotsSpinningSound, true);
+  loopSound_->ReelStarted();
   while (spinCounter_ < settings_.spinsNumber) {
     co_await FullStep();
     if (!trayElements_[MiddleIndex()]->IsOn()) trayElements_[MiddleIndex()]->TurnImage(true);
@@ -93,7 +100,7 @@ engine::Task<> Tray::Spin(SlotItemPtr reward) {
     if (spinCounter_ == 1)
       for (TrayElement* element : trayElements_) element->TurnImage(true);
   }
-  StopUiSound(SoundPlacementType::SlotsSpinningSound);
+  loopSound_->ReelStopped();
   if (settings_.oneBeforeRewardPosition >= 0 &&
       settings_.oneBeforeRewardPosition < static_cast<int>(trayElements_.size()))
     trayElements_[settings_.oneBeforeRewardPosition]->SetItem(reward);

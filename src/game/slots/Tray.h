@@ -12,6 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "game/core/ManagerInterfaces.h"
+#include "game/slots/ReelsLoopSound.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -46,12 +47,17 @@ class Tray final : public engine::Component {
 
   // Records the world position of every slot, in list order.
   void Init();
+  // The reels of one machine share their loop sound (not owned; it must outlive the tray). A tray
+  // on its own plays its own.
+  void SetLoopSound(ReelsLoopSound* loopSound) { loopSound_ = loopSound ? loopSound : &ownLoopSound_; }
   // Every slot but the shown middle one gets a symbol drawn uniformly from `possibleItems`.
   void SetPossibleResults(const std::vector<SlotItemPtr>& possibleItems);
-  // Every slot, the middle one too, gets a symbol drawn from `possibleItems` (the reel's first look).
-  void FillWith(const std::vector<SlotItemPtr>& possibleItems);
+  // Every slot, the middle one too, gets a symbol drawn from `symbols` (the reel's first look).
+  void FillWith(const std::vector<SlotItemPtr>& symbols);
   // Shows or hides the slot at the reward position.
   void TurnRewardImage(bool isEnable);
+  // The slot at the reward position shows `symbol`.
+  void ShowOnReward(const SlotItemPtr& symbol);
   // One spin ending on `reward` (may be empty: the reel stops on an empty face).
   engine::Task<> Spin(SlotItemPtr reward);
   // The reward effect for the symbol the reel stopped on, then the wait before the reel is done.
@@ -77,6 +83,8 @@ class Tray final : public engine::Component {
   Settings settings_;
   std::vector<engine::Vec2> elementsPositions_;
   int spinCounter_ = 0;
+  ReelsLoopSound ownLoopSound_;
+  ReelsLoopSound* loopSound_ = &ownLoopSound_;
 };
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Random.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/DataRecords.h"
 #include "game/slots/HoldButton.h"
 #include "game/slots/SlotEmptyItem.h"
@@ -48,6 +50,26 @@ class SlotPanelScreenTest : public StorageTabTest {
   SlotItemPtr Sign() { return std::make_shared<SlotSignItem>("art/signs/gemini.svg"); }
   void Force(std::vector<SlotItemPtr> symbols) { Slots().ForceNextSpinResult(symbols); }
   int Coins() { return Currency().BasicCurrency(); }
+  // What each reel shows on its reward row: "sign", "item:" and the image for a storage item,
+  // "hidden" or "empty"; RewardSprites names the images.
+  std::vector<std::string> RewardFaces() {
+    std::vector<std::string> faces;
+    for (Tray* reel : Trays().Trays()) {
+      const TrayElement& face = *reel->RewardElement();
+      const SlotItemPtr& item = face.Item();
+      if (!face.IsOn()) faces.push_back("hidden");
+      else if (!item || item->IsEmpty()) faces.push_back("empty");
+      else if (!item->IsSign()) faces.push_back("item:" + item->Sprite());
+      else faces.push_back("sign");
+    }
+    return faces;
+  }
+  std::vector<std::string> RewardSprites() {
+    std::vector<std::string> sprites;
+    for (Tray* reel : Trays().Trays())
+      sprites.push_back(reel->RewardElement()->Item() ? reel->RewardElement()->Item()->Sprite() : "");
+    return sprites;
+  }
 };
 
 TEST_F(SlotPanelScreenTest, ASpinPaysTurnsTheReelsInTurnAndFliesItsItemsToTheFirstFreeOpenCells) {
@@ -78,10 +100,9 @@ TEST_F(SlotPanelScreenTest, ASpinPaysTurnsTheReelsInTurnAndFliesItsItemsToTheFir
   EXPECT_FALSE(Cell(5).IsOccupied());
 
   Advance(kFlightsStartMs - kReelsStoppedMs);
-  // The flights have started: the reel images of reels 0 and 2 are hidden, reel 1 keeps its sign.
-  EXPECT_FALSE(Trays().Trays()[0]->RewardElement()->IsOn());
-  EXPECT_TRUE(Trays().Trays()[1]->RewardElement()->IsOn());
-  EXPECT_FALSE(Trays().Trays()[2]->RewardElement()->IsOn());
+  // The flights have started: signs have taken the items' places on reels 0 and 2, reel 1 keeps its sign.
+  EXPECT_EQ(RewardFaces(), (std::vector<std::string>{"sign", "sign", "sign"}));
+  EXPECT_EQ(RewardSprites()[1], "art/signs/gemini.svg");
   Advance(kSpinDoneMs - kFlightsStartMs);
   ASSERT_NE(ModelItem(5), nullptr);
   ASSERT_NE(ModelItem(7), nullptr);
@@ -123,17 +144,66 @@ TEST_F(SlotPanelScreenTest, ASpinSendsItsEventWithTheBalancesTheGridAndTheItemsI
   EXPECT_EQ(spin["outcome_item_level"], "1 ; 1 ; ");
 }
 
-TEST_F(SlotPanelScreenTest, TheNextSpinShowsAgainTheReelImageThatFlewToTheGrid) {
-  Force({Item(StorageItemType::Coins, 1), Sign(), Sign()});
+TEST_F(SlotPanelScreenTest, TheReelsRestOnSignsNeverThreeAlikeAtTheStartAndWhereAnItemLeft) {
+  const auto expectOnlySigns = [this] {
+    for (Tray* reel : Trays().Trays())
+      for (TrayElement* element : reel->Elements()) {
+        EXPECT_TRUE(element->IsOn());
+        ASSERT_NE(element->Item(), nullptr);
+        EXPECT_TRUE(element->Item()->IsSign());
+        EXPECT_TRUE(element->GetView().signObject->ActiveSelf());
+        EXPECT_FALSE(element->GetView().itemObject->ActiveSelf());
+      }
+    const std::vector<std::string> row = RewardSprites();
+    EXPECT_FALSE(row[0] == row[1] && row[1] == row[2]) << row[0];
+  };
+  // The launch: every slot of every reel shows a sign, and the reward row promises nothing.
+  expectOnlySigns();
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random::Shared().Seed(seed);
+    Trays().ShowSigns(Slots().GetPossibleElements());
+    expectOnlySigns();
+  }
+
+  // An item flew from the middle reel between two equal signs: a sign takes its place, never
+  // theirs, and stays until the next spin turns the reel.
+  Force({Sign(), Item(StorageItemType::Coins, 1), Sign()});
   Input().Click(SpinButtonCentre());
-  Advance(kSpinDoneMs);
-  Tray& reel = *Trays().Trays()[0];
-  ASSERT_FALSE(reel.RewardElement()->IsOn());
+  Advance(kSpinDoneMs + 1000);
+  EXPECT_NE(ModelItem(5), nullptr);
+  EXPECT_EQ(RewardFaces(), (std::vector<std::string>{"sign", "sign", "sign"}));
+  const std::vector<std::string> row = RewardSprites();
+  EXPECT_EQ(row[0], "art/signs/gemini.svg");
+  EXPECT_EQ(row[2], "art/signs/gemini.svg");
+  EXPECT_NE(row[1], "art/signs/gemini.svg");
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random::Shared().Seed(seed);
+    Trays().TurnOffImageInTray(1);
+    EXPECT_EQ(RewardFaces(), (std::vector<std::string>{"sign", "sign", "sign"}));
+    EXPECT_NE(RewardSprites()[1], "art/signs/gemini.svg");
+  }
+}
+
+TEST_F(SlotPanelScreenTest, OneReelLoopSoundPlaysFromTheFirstReelTurningUntilTheLastStops) {
+  auto* audio = dynamic_cast<AudioManager*>(ManagerHandler::Instance()->AudioManager());
+  ASSERT_NE(audio, nullptr);
+  const auto loops = [audio] { return audio->SourcesOf(SoundPlacementType::SlotsSpinningSound).size(); };
   Force({Sign(), Sign(), Sign()});
   Input().Click(SpinButtonCentre());
-  Advance(500);  // past the first conveyor step of reel 0
-  ASSERT_GE(reel.SpinCounter(), 1);
-  for (TrayElement* element : reel.Elements()) EXPECT_TRUE(element->IsOn());
+  Advance(700);  // all three reels turn
+  EXPECT_TRUE(audio->IsSoundPlaying(SoundPlacementType::SlotsSpinningSound));
+  EXPECT_EQ(loops(), 1u);
+  Advance(600);  // the first reel has stopped, the last one still turns
+  const std::vector<Tray*>& reels = Trays().Trays();
+  ASSERT_EQ(reels.front()->SpinCounter(), reels.front()->GetSettings().spinsNumber);
+  ASSERT_LT(reels.back()->SpinCounter(), reels.back()->GetSettings().spinsNumber);
+  EXPECT_TRUE(audio->IsSoundPlaying(SoundPlacementType::SlotsSpinningSound));
+  EXPECT_EQ(loops(), 1u);
+  Advance(kReelsStoppedMs - 1300);
+  EXPECT_FALSE(audio->IsSoundPlaying(SoundPlacementType::SlotsSpinningSound));
+  EXPECT_EQ(loops(), 0u);
 }
 
 TEST_F(SlotPanelScreenTest, ItemsCanBeDraggedWhileTheReelsTurnButNotTapped) {

@@ -74,6 +74,17 @@ std::vector<std::string> ReelFaces(const TutorialRun& run) {
   return faces;
 }
 
+// Compares what each reel shows with `expected`, where "sign:*" is any sign: a reel whose item flew
+// to the grid shows a sign in its place.
+void ExpectReelFaces(const TutorialRun& run, const std::vector<std::string>& expected) {
+  const std::vector<std::string> faces = ReelFaces(run);
+  ASSERT_EQ(faces.size(), expected.size());
+  for (std::size_t reel = 0; reel < faces.size(); ++reel) {
+    if (expected[reel] == "sign:*") EXPECT_EQ(faces[reel].rfind("sign:", 0), 0u) << "reel " << reel << ": " << faces[reel];
+    else EXPECT_EQ(faces[reel], expected[reel]) << "reel " << reel;
+  }
+}
+
 std::string FirstPictureSign() {
   return "sign:" + ManagerHandler::Instance()->DataManager()->PicturesData().front()->PictureSign();
 }
@@ -172,7 +183,7 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   // The first spin: sign, sign, a coin item, which lands in the only free cell.
   ASSERT_TRUE(run.ClickNamed("SpinButton"));
   ExpectStep("step_2_1");
-  EXPECT_EQ(ReelFaces(run), (std::vector<std::string>{FirstPictureSign(), FirstPictureSign(), "coin_1"}));
+  ExpectReelFaces(run, {FirstPictureSign(), FirstPictureSign(), "sign:*"});
   ASSERT_NE(ItemAt(12), nullptr);
   EXPECT_EQ(ItemAt(12)->CurrentLevel(), 1);
 
@@ -236,7 +247,7 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   run.Advance(300);
   ASSERT_TRUE(run.ClickNamed("SpinButton"));
   ExpectStep("step_6_1");
-  EXPECT_EQ(ReelFaces(run), (std::vector<std::string>{FirstPictureSign(), "basic_chest_1", FirstPictureSign()}));
+  ExpectReelFaces(run, {FirstPictureSign(), "sign:*", FirstPictureSign()});
   ASSERT_NE(ItemAt(17), nullptr);
   EXPECT_EQ(ItemAt(17)->Type(), StorageItemType::BasicChest);
 

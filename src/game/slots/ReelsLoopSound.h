@@ -1,0 +1,17 @@
+// The sound of turning reels: one loop for all the reels of the machine, started when the first
+// reel begins to turn and stopped when the last one stops.
+#pragma once
+
+namespace game {
+
+class ReelsLoopSound {
+ public:
+  void ReelStarted();
+  void ReelStopped();
+  int TurningReels() const { return turningReels_; }
+
+ private:
+  int turningReels_ = 0;
+};
+
+}  // namespace game
