@@ -8,7 +8,6 @@ class ReelsLoopSound {
  public:
   void ReelStarted();
   void ReelStopped();
-  int TurningReels() const { return turningReels_; }
 
  private:
   int turningReels_ = 0;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/slots/ISlotItem.h"
 #include "game/slots/Tray.h"
