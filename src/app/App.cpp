@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/DemoScene.h"
 #include "app/ScriptSession.h"
@@ -26,6 +28,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
 #include "engine/tween/TweenManager.h"
+#include "game/autoplay/PlayerBot.h"
 #include "game/core/ContentFolder.h"
 #include "game/core/ManagerHandler.h"
 #include "game/boot/GameStartup.h"
@@ -130,6 +133,33 @@ struct Session {
   engine::InputRouter input{scene};
   std::unique_ptr<game::GameSession> game;
   std::unique_ptr<ScriptSession> script;  // --script; goes first
+  std::unique_ptr<game::autoplay::PlayerBot> bot;  // --autoplay; goes first
+};
+
+// Builds and starts the player bot of --autoplay.
+void StartAutoplay(const AppOptions& options, Session& session, bool manualClock) {
+  if (!options.autoplay) return;
+  game::autoplay::PlayerBot::Options bot;
+  bot.settings = game::autoplay::ParseAutoplaySettings(*options.autoplay).settings;
+  bot.canFastForward = manualClock;
+  session.bot = std::make_unique<game::autoplay::PlayerBot>(session.scene, session.input, std::move(bot));
+  session.bot->Start();
+}
+
+// Headless frames run as fast as the machine allows; with --autoplay=speed=N they keep to N
+// times real time.
+class FramePacer {
+ public:
+  explicit FramePacer(double speed) : speed_(speed), start_(std::chrono::steady_clock::now()) {}
+  void Pace(std::int64_t gameMicros) const {
+    if (speed_ <= 0.0) return;
+    const auto due = start_ + std::chrono::microseconds(static_cast<std::int64_t>(gameMicros / speed_));
+    std::this_thread::sleep_until(due);
+  }
+
+ private:
+  double speed_;
+  std::chrono::steady_clock::time_point start_;
 };
 
 // Reads --script (when given) into the session; false with the exit code when it cannot.
@@ -152,6 +182,7 @@ bool LoadScript(const AppOptions& options, Session& session, const std::filesyst
 bool MoreFrames(const AppOptions& options, const Session& session, int frame) {
   if (session.script && session.script->Failed()) return false;
   if (options.frames) return frame < *options.frames;
+  if (session.bot) return !session.bot->IsDone();
   if (session.script) return !session.script->IsDone();
   return !options.headless || frame < 1;
 }
@@ -160,6 +191,7 @@ bool MoreFrames(const AppOptions& options, const Session& session, int frame) {
 // are written even after a failed script (they show where it stopped).
 int FinishRun(const AppOptions& options, const Session& session, const std::filesystem::path& content) {
   int code = session.script ? session.script->Finish() : kExitOk;
+  if (session.bot && code == kExitOk) code = session.bot->IsDone() ? session.bot->ExitCode() : kExitOk;
   const bool shot = options.screenshot.empty() || SaveScreenshot(session.scene, content, options.screenshot);
   const bool dumped = options.dump.empty() || engine::WriteSceneDump(session.scene, options.dump);
   if (code == kExitOk && !(shot && dumped)) code = kExitFailure;
@@ -175,9 +207,15 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
   if (int code = kExitOk; !LoadScript(options, session, content, code)) return code;
   if (!session.Start(options, dataFolder, content)) return kExitFailure;
   if (session.script) session.script->Start();
+  StartAutoplay(options, session, true);
+  const FramePacer pacer(session.bot && options.autoplay
+                             ? game::autoplay::ParseAutoplaySettings(*options.autoplay).settings.speed
+                             : 0.0);
+  const std::int64_t startMicros = session.scheduler.NowMicros();
 
   engine::NullRenderer renderer;
   for (int frame = 0; MoreFrames(options, session, frame); ++frame) {
+    pacer.Pace(session.scheduler.NowMicros() - startMicros);
     // Headless frames outrun real time; a reply from another thread (a fetch) lands before the
     // next frame, as it would within a few frames of a real loop.
     if (session.scheduler.ExternalWorkInFlight() > 0) {
@@ -214,6 +252,7 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
     if (key == engine::Key::F11) shown->ToggleFullscreen();
   });
   if (session.script) session.script->Start();
+  StartAutoplay(options, session, false);
 
   for (int frame = 0; MoreFrames(options, session, frame); ++frame) {
     if (!window->PumpEvents()) break;
@@ -239,6 +278,11 @@ std::filesystem::path ExecutableFolder() {
 int RunApp(const AppOptions& options) {
   engine::Log::SetVerbose(options.verbose);
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  // The bot's seed replays a whole autoplay run, as --seed replays a scripted one.
+  if (options.autoplay) {
+    if (const auto seed = game::autoplay::ParseAutoplaySettings(*options.autoplay).settings.seed)
+      engine::Random::Shared().Seed(*seed);
+  }
   std::filesystem::path dataFolder;
   try {
     dataFolder = engine::ResolveDataFolder(DataFolderOverride(options));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/platform/NumberText.h"
+#include "game/autoplay/AutoplaySettings.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,7 @@ struct OptionSpec {
   std::string_view help;
   // Stores the value; returns an error text, empty when the value is fine.
   std::function<std::string(AppOptions&, std::string_view value)> apply;
+  bool inlineValueOnly = false;  // a value is optional and given only as --option=value
 };
 
 using engine::ParseNumber;
@@ -59,6 +61,16 @@ const std::vector<OptionSpec>& Options() {
        [](AppOptions& o, std::string_view v) { o.adsSettings = std::string(v); return RequireNonEmpty("--ads", v); }},
       {"--notifications", "SETTINGS", "local notifications stand-in, e.g. permission=denied",
        [](AppOptions& o, std::string_view v) { o.notificationSettings = std::string(v); return RequireNonEmpty("--notifications", v); }},
+      {"--autoplay", "[=SETTINGS]", "let the player bot play through the screens, e.g. "
+       "--autoplay=seed=1,until=part:1 (until=part:N|picture:N|all|minutes:N; speed=N, headless only: game "
+       "time per real time); exits 0 at the goal, 4 when stalled, 3 when a screen does not answer",
+       [](AppOptions& o, std::string_view v) {
+         const auto parsed = game::autoplay::ParseAutoplaySettings(v);
+         if (!parsed.Ok()) return "--autoplay: " + parsed.error;
+         o.autoplay = std::string(v);
+         return std::string();
+       },
+       true},
       {"--demo", "", "show the engine's demonstration scene instead of the game",
        [](AppOptions& o, std::string_view) { o.demo = true; return std::string(); }},
       {"--device-id", "", "print this machine's device id and exit",
@@ -96,7 +108,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string_view>& args) {
       return parsed;
     }
     std::string_view value;
-    if (!row->valueName.empty()) {
+    if (row->inlineValueOnly) {
+      value = inlineValue.value_or(std::string_view());
+    } else if (!row->valueName.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
@@ -127,7 +141,7 @@ std::string Usage(std::string_view program) {
   std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
   for (const OptionSpec& row : Options()) {
     std::string left = "  " + std::string(row.name);
-    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+    if (!row.valueName.empty()) left += (row.inlineValueOnly ? "" : " ") + std::string(row.valueName);
     if (left.size() < 22) left.resize(22, ' ');
     else left += "  ";
     text += left + std::string(row.help) + "\n";

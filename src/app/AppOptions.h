@@ -22,6 +22,8 @@ struct AppOptions {
   std::string remoteConfigUrl;  // empty: STARSPIN_REMOTE_CONFIG_URL, else no fetch
   std::optional<std::string> adsSettings;  // the ad network's behaviour; none: STARSPIN_ADS, else defaults
   std::optional<std::string> notificationSettings;  // none: STARSPIN_NOTIFICATIONS, else granted
+  // --autoplay[=SETTINGS]: the player bot plays (settings as game/autoplay/AutoplaySettings.h)
+  std::optional<std::string> autoplay;
   bool demo = false;            // the engine demonstration scene instead of the game
   bool printDeviceId = false;
   bool verbose = false;  // every log line on the console, not only warnings and errors
@@ -45,6 +47,8 @@ std::string Usage(std::string_view program = "starspin");
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitScript = 3;  // the input script could not be read or a command failed
+inline constexpr int kExitScript = 3;  // the input script could not be read or a command failed,
+                                       // or a screen did not answer the player bot
+inline constexpr int kExitStalled = 4;  // the player bot could not go on (nothing to do, no refill)
 
 }  // namespace app

@@ -26,7 +26,7 @@ std::string Number(float value) {
 ScriptRunner::ScriptRunner(Scene& scene, InputRouter& router, std::vector<ScriptCommand> commands,
                            ScriptRunnerSettings settings)
     : scene_(scene),
-      pointer_(router),
+      pointer_(router, scene.GetScheduler()),
       commands_(std::move(commands)),
       settings_(std::move(settings)) {}
 
@@ -69,50 +69,27 @@ Task<std::string> ScriptRunner::Execute(ScriptCommand command, CancellationToken
     case ScriptCommandKind::Click:
     case ScriptCommandKind::DoubleClick: {
       if (std::string error = Resolve(command.target, from); !error.empty()) co_return error;
-      const int clicks = command.kind == ScriptCommandKind::DoubleClick ? 2 : 1;
-      for (int click = 0; click < clicks; ++click) {
-        pointer_.Press(from);
-        co_await Frame(ct);
-        pointer_.Release(from);
-        co_await Frame(ct);
-      }
-      pressed_ = false;
+      co_await pointer_.Tap(from, ct, command.kind == ScriptCommandKind::DoubleClick ? 2 : 1);
       co_return std::string();
     }
     case ScriptCommandKind::Press:
       if (std::string error = Resolve(command.target, from); !error.empty()) co_return error;
-      pointer_.Press(from);
-      pressed_ = true;
-      co_await Frame(ct);
+      co_await pointer_.Press(from, ct);
       co_return std::string();
     case ScriptCommandKind::Move: {
-      if (!pressed_) co_return std::string("nothing is pressed (use press TARGET first)");
+      if (!pointer_.IsPressed()) co_return std::string("nothing is pressed (use press TARGET first)");
       if (std::string error = Resolve(command.target, to); !error.empty()) co_return error;
-      from = pointer_.Position();
-      for (int step = 1; step <= kDragSteps; ++step) {
-        pointer_.Move(Vec2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(kDragSteps)));
-        co_await Frame(ct);
-      }
+      co_await pointer_.MoveTo(to, ct);
       co_return std::string();
     }
     case ScriptCommandKind::Release:
-      if (!pressed_) co_return std::string("nothing is pressed (use press TARGET first)");
-      pointer_.Release(pointer_.Position());
-      pressed_ = false;
-      co_await Frame(ct);
+      if (!pointer_.IsPressed()) co_return std::string("nothing is pressed (use press TARGET first)");
+      co_await pointer_.Release(ct);
       co_return std::string();
     case ScriptCommandKind::Drag: {
       if (std::string error = Resolve(command.target, from); !error.empty()) co_return error;
       if (std::string error = Resolve(command.to, to); !error.empty()) co_return error;
-      pointer_.Press(from);
-      co_await Frame(ct);
-      for (int step = 1; step <= kDragSteps; ++step) {
-        pointer_.Move(Vec2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(kDragSteps)));
-        co_await Frame(ct);
-      }
-      pointer_.Release(to);
-      pressed_ = false;
-      co_await Frame(ct);
+      co_await pointer_.Drag(from, to, ct);
       co_return std::string();
     }
     case ScriptCommandKind::Key:

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputSimulator.h"
+#include "engine/scripting/PointerGestures.h"
 #include "engine/scripting/ScriptParser.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
@@ -37,7 +37,7 @@ struct ScriptRunnerSettings {
 
 class ScriptRunner {
  public:
-  static constexpr int kDragSteps = 8;
+  static constexpr int kDragSteps = PointerGestures::kDragSteps;
 
   ScriptRunner(Scene& scene, InputRouter& router, std::vector<ScriptCommand> commands,
                ScriptRunnerSettings settings = {});
@@ -67,12 +67,11 @@ class ScriptRunner {
   Task<> Frame(CancellationToken ct);
 
   Scene& scene_;
-  InputSimulator pointer_;
+  PointerGestures pointer_;
   std::vector<ScriptCommand> commands_;
   ScriptRunnerSettings settings_;
   CancellationSource cancel_;
   Task<> task_;
-  bool pressed_ = false;
   bool done_ = false;
   int currentLine_ = 0;
   std::string error_;
