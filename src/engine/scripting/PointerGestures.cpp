@@ -22,10 +22,12 @@ Task<> PointerGestures::Press(Vec2 point, CancellationToken ct) {
   co_await Frame(ct);
 }
 
-Task<> PointerGestures::MoveTo(Vec2 point, CancellationToken ct) {
-  const Vec2 from = pointer_.Position();
+// The start goes in as a parameter, so that it lives in the coroutine's frame across its waits.
+Task<> PointerGestures::MoveTo(Vec2 point, CancellationToken ct) { return MoveAlong(pointer_.Position(), point, ct); }
+
+Task<> PointerGestures::MoveAlong(Vec2 from, Vec2 to, CancellationToken ct) {
   for (int step = 1; step <= kDragSteps; ++step) {
-    pointer_.Move(Vec2::Lerp(from, point, static_cast<float>(step) / static_cast<float>(kDragSteps)));
+    pointer_.Move(Vec2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(kDragSteps)));
     co_await Frame(ct);
   }
 }

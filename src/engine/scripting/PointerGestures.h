@@ -36,6 +36,7 @@ class PointerGestures {
 
  private:
   Task<> Frame(CancellationToken ct);
+  Task<> MoveAlong(Vec2 from, Vec2 to, CancellationToken ct);
 
   InputSimulator pointer_;
   Scheduler& scheduler_;

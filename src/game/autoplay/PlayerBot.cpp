@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/input/InputRouter.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Node.h"
-#include "engine/scripting/SceneQuery.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/autoplay/ScreenReader.h"
@@ -145,16 +142,11 @@ engine::Task<> PlayerBot::Settle(engine::CancellationToken ct) {
 
 engine::Task<> PlayerBot::Perform(BotAction action, engine::CancellationToken ct) {
   using Kind = BotAction::Kind;
-  engine::Log::Info(std::string(kTag) + action.what + " at " + std::to_string(action.point.x) + "," + std::to_string(action.point.y) + " -> " + std::to_string(action.to.x) + "," + std::to_string(action.to.y));
+  engine::Log::Debug(std::string(kTag) + action.what);
   switch (action.kind) {
     case Kind::Tap: co_await gestures_.Tap(action.point, ct); break;
     case Kind::DoubleTap: co_await gestures_.Tap(action.point, ct, 2); break;
-    case Kind::Drag: {
-      const engine::Node* hit = engine::HitTestScene(scene_, action.point);
-      engine::Log::Info("[AutoplayDebug] press hits " + (hit ? hit->Path() : std::string("nothing")) + " grid " + lastSignature_);
-      co_await gestures_.Drag(action.point, action.to, ct);
-      break;
-    }
+    case Kind::Drag: co_await gestures_.Drag(action.point, action.to, ct); break;
     case Kind::Hold: co_await gestures_.Hold(action.point, action.millis, ct); break;
     case Kind::Wait: co_await engine::Delay(kWaitMillis, ct, &scene_.GetScheduler()); co_return;
     case Kind::WaitForRefill: co_await WaitForRefill(ct); co_return;
@@ -193,9 +185,6 @@ engine::Task<> PlayerBot::Run(engine::CancellationToken ct) {
     }
     if (ScreenMoved(screen)) lastMovedMicros_ = Now();
     const BotAction action = Decide(screen, memory_, Now());
-    std::string shownSteps;
-    if (const engine::Node* steps = engine::FindVisible(scene_, "Steps", 0)) for (const engine::Node* st : steps->Children()) if (engine::IsVisible(*st)) shownSteps += st->Name() + " ";
-    engine::Log::Info("[AutoplayDebug] steps=" + shownSteps + " hand=" + std::to_string((int)screen.hand) + " away=" + std::to_string(screen.itemsAway) + " blocked=" + std::to_string(screen.inputBlocked) + " tab=" + std::to_string((int)screen.tab) + " popup=" + screen.popup + " cells=" + std::to_string(screen.cells.size()));
     if (action.kind == BotAction::Kind::Stall) {
       Finish(kExitStalled, "stalled: " + action.what);
       co_return;
