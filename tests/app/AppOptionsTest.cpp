@@ -67,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const AppOptions& o) {
                    EXPECT_TRUE(o.printDeviceId);
                    EXPECT_TRUE(o.help);
-                 }}),
+                 }},
+        GoodCase{"AutoplayWithAndWithoutSettings", {"--autoplay", "--headless"},
+                 [](const AppOptions& o) {
+                   EXPECT_EQ(o.autoplay, std::string());
+                   EXPECT_TRUE(o.headless) << "a bare --autoplay takes no value from the next argument";
+                 }},
+        GoodCase{"AutoplaySettings", {"--autoplay=seed=2,until=part:1"},
+                 [](const AppOptions& o) { EXPECT_EQ(o.autoplay, std::string("seed=2,until=part:1")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -97,13 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"TooLarge", {"--frames", "99999999999"}, "'99999999999'"},
                       BadCase{"SwitchWithValue", {"--headless=yes"}, "--headless takes no value"},
                       BadCase{"ScriptWithoutFile", {"--script"}, "--script needs FILE"},
-                      BadCase{"EmptyDump", {"--dump="}, "--dump needs a value"}),
+                      BadCase{"EmptyDump", {"--dump="}, "--dump needs a value"},
+                      BadCase{"AutoplaySettingsOnlyAfterEquals", {"--autoplay", "until=all"}, "unknown option 'until=all'"},
+                      BadCase{"BadAutoplaySettings", {"--autoplay=until=level:3"}, "--autoplay: until must be"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppUsage, ListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
   for (const char* line : {"--data-dir DIR", "--content DIR", "--headless", "--frames N",
-                           "--screenshot FILE", "--script FILE", "--dump FILE", "--seed N", "--device-id",
+                           "--screenshot FILE", "--script FILE", "--dump FILE", "--seed N", "--autoplay[=SETTINGS]", "--device-id",
                            "--help"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }

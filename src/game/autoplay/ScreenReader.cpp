@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -20,25 +23,53 @@ constexpr const char* kPopups[] = {"NoCurrencyPopup", "NoGridSpacePopup", "NoAds
                                    "ComingSoonPopup", "CongratulationsPopup", "SlotInfoPopup"};
 constexpr const char* kItemPopups[] = {"CoinItemPopup", "ChestsItemPopup"};
 constexpr const char* kAdverts[] = {"HouseRewardedVideo", "HouseInterstitial"};
+// Every node the bot looks for.
+const std::set<std::string, std::less<>> kReadNames = {
+    "NoCurrencyPopup", "NoGridSpacePopup", "NoAdsPopup", "NoChestsPopup", "ComingSoonPopup", "CongratulationsPopup",
+    "SlotInfoPopup", "CoinItemPopup", "ChestsItemPopup", "HouseRewardedVideo", "HouseInterstitial",
+    "SelfExclusionPopup", "AcceptButton", "PlayButton", "Steps", "ContinueButton", "WatchAdButton", "CloseButton",
+    "FinishPartPanel", "GameWindow", "StoragePanel", "JigsawPuzzlePanel", "PictureCollectionPanel", "TabButton",
+    "HoldButton", "StopButton", "BasicCurrency", "SpinCost", "TimerText", "OpenButton"};
 // An item this close to its cell's centre rests on it.
 constexpr float kRestingSlack = 2.0f;
 
-std::optional<engine::Vec2> Centre(const engine::Scene& scene, const char* name) {
-  return engine::VisibleCentre(scene, name);
-}
+// One walk over the scene per look: the visible nodes the bot reads, by node name, in draw
+// order (a parent before its children).
+class VisibleNodes {
+ public:
+  explicit VisibleNodes(const engine::Scene& scene) { Walk(*scene.Root()); }
 
-// The first visible node named `name` inside `parent`.
-std::optional<engine::Vec2> CentreIn(const engine::Scene& scene, const engine::Node& parent, const char* name) {
-  for (const engine::Node* node : engine::FindVisible(scene, name)) {
-    if (!node->IsInSubtreeOf(&parent)) continue;
-    if (const auto rect = engine::VisibleRect(*node)) return rect->Center();
+  const engine::Node* First(std::string_view name, int index = 0) const {
+    const auto found = byName_.find(name);
+    if (found == byName_.end() || index < 0 || static_cast<std::size_t>(index) >= found->second.size()) return nullptr;
+    return found->second[static_cast<std::size_t>(index)];
   }
-  return std::nullopt;
-}
+  std::optional<engine::Vec2> Centre(std::string_view name, int index = 0) const {
+    return CentreOf(First(name, index));
+  }
+  // The first of them inside `parent`.
+  std::optional<engine::Vec2> CentreIn(const engine::Node& parent, std::string_view name) const {
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) return std::nullopt;
+    for (const engine::Node* node : found->second)
+      if (node->IsInSubtreeOf(&parent)) return CentreOf(node);
+    return std::nullopt;
+  }
 
-const engine::Node* FirstVisible(const engine::Scene& scene, const char* name) {
-  return engine::FindVisible(scene, name, 0);
-}
+ private:
+  static std::optional<engine::Vec2> CentreOf(const engine::Node* node) {
+    if (!node) return std::nullopt;
+    const auto rect = engine::VisibleRect(*node);
+    return rect ? std::optional(rect->Center()) : std::nullopt;
+  }
+  void Walk(const engine::Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    if (kReadNames.contains(node.Name()) && engine::IsVisible(node)) byName_[node.Name()].push_back(&node);
+    for (const engine::Node* child : node.Children()) Walk(*child);
+  }
+
+  std::map<std::string, std::vector<const engine::Node*>, std::less<>> byName_;
+};
 
 // The first whole number in a text ("120/100" -> 120); -1 when there is none.
 int LeadingNumber(const std::string& text) {
@@ -48,13 +79,13 @@ int LeadingNumber(const std::string& text) {
   return std::atoi(text.c_str() + start);
 }
 
-int NumberShownBy(const engine::Scene& scene, const char* name) {
-  const engine::Node* node = FirstVisible(scene, name);
+int NumberShownBy(const VisibleNodes& visible, const char* name) {
+  const engine::Node* node = visible.First(name);
   const engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
   return text ? LeadingNumber(text->text) : -1;
 }
 
-void ReadTutorial(const engine::Scene& scene, Screen& screen) {
+void ReadTutorial(const engine::Scene& scene, const VisibleNodes& visible, Screen& screen) {
   for (const HelpingHand* hand : scene.Root()->GetComponentsInChildren<HelpingHand>()) {
     if (!hand->IsAnimating() || !hand->GetNode()->ActiveInHierarchy()) continue;
     const HelpingHand::View& view = hand->GetView();
@@ -64,33 +95,33 @@ void ReadTutorial(const engine::Scene& scene, Screen& screen) {
     if (view.startMovePoint) screen.handFrom = view.startMovePoint->Transform().WorldPosition();
     if (view.endMovePoint) screen.handTo = view.endMovePoint->Transform().WorldPosition();
   }
-  if (const engine::Node* steps = FirstVisible(scene, "Steps")) {
+  if (const engine::Node* steps = visible.First("Steps")) {
     for (const engine::Node* step : steps->Children()) screen.tutorialStepShown |= engine::IsVisible(*step);
   }
-  screen.continueButton = Centre(scene, "ContinueButton");
+  screen.continueButton = visible.Centre("ContinueButton");
   const TutorialManager* tutorial = scene.Root()->GetComponentInChildren<TutorialManager>(true);
   screen.tutorialCompleted = tutorial && tutorial->IsBaseTutorialCompleted();
 }
 
-void ReadPopups(const engine::Scene& scene, Screen& screen) {
+void ReadPopups(const VisibleNodes& visible, Screen& screen) {
   for (const char* name : kPopups) {
-    if (const engine::Node* popup = FirstVisible(scene, name)) {
+    if (const engine::Node* popup = visible.First(name)) {
       screen.popup = name;
-      screen.watchAdvert = CentreIn(scene, *popup, "WatchAdButton");
-      screen.popupClose = CentreIn(scene, *popup, "CloseButton");
+      screen.watchAdvert = visible.CentreIn(*popup, "WatchAdButton");
+      screen.popupClose = visible.CentreIn(*popup, "CloseButton");
       return;
     }
   }
   for (const char* name : kItemPopups) {
-    if (const engine::Node* popup = FirstVisible(scene, name)) {
+    if (const engine::Node* popup = visible.First(name)) {
       screen.popup = name;
-      screen.popupClose = CentreIn(scene, *popup, "CloseButton");
+      screen.popupClose = visible.CentreIn(*popup, "CloseButton");
       return;
     }
   }
 }
 
-void ReadStorage(const engine::Scene& scene, Screen& screen) {
+void ReadStorage(const engine::Scene& scene, const VisibleNodes& visible, Screen& screen) {
   for (const StorageGridCell* cell : scene.Root()->GetComponentsInChildren<StorageGridCell>()) {
     const auto rect = engine::VisibleRect(*cell->GetNode());
     if (!rect) continue;
@@ -117,42 +148,43 @@ void ReadStorage(const engine::Scene& scene, Screen& screen) {
   for (const StorageGridItem* item : scene.Root()->GetComponentsInChildren<StorageGridItem>())
     shownItems += engine::IsVisible(*item->GetNode()) ? 1 : 0;
   if (shownItems > inCells) screen.itemsAway += shownItems - inCells;
-  screen.spin = Centre(scene, "HoldButton");
-  screen.stopAutoSpin = Centre(scene, "StopButton");
-  screen.coins = NumberShownBy(scene, "BasicCurrency");
-  screen.spinCost = NumberShownBy(scene, "SpinCost");
-  screen.refillComing = FirstVisible(scene, "TimerText") != nullptr;
+  screen.spin = visible.Centre("HoldButton");
+  screen.stopAutoSpin = visible.Centre("StopButton");
+  screen.coins = NumberShownBy(visible, "BasicCurrency");
+  screen.spinCost = NumberShownBy(visible, "SpinCost");
+  screen.refillComing = visible.First("TimerText") != nullptr;
 }
 
 }  // namespace
 
 Screen ReadScreen(const engine::Scene& scene) {
+  const VisibleNodes visible(scene);
   Screen screen;
   for (const char* name : kAdverts) {
-    if (const engine::Node* advert = FirstVisible(scene, name)) {
+    if (const engine::Node* advert = visible.First(name)) {
       screen.advertShowing = true;
-      screen.advertClose = CentreIn(scene, *advert, "CloseButton");
+      screen.advertClose = visible.CentreIn(*advert, "CloseButton");
     }
   }
-  screen.selfExcluded = FirstVisible(scene, "SelfExclusionPopup") != nullptr;
-  screen.accept = Centre(scene, "AcceptButton");
-  screen.play = Centre(scene, "PlayButton");
-  ReadTutorial(scene, screen);
-  ReadPopups(scene, screen);
+  screen.selfExcluded = visible.First("SelfExclusionPopup") != nullptr;
+  screen.accept = visible.Centre("AcceptButton");
+  screen.play = visible.Centre("PlayButton");
+  ReadTutorial(scene, visible, screen);
+  ReadPopups(visible, screen);
   screen.inputBlocked = InputBlocker::Instance().IsBlocked();
-  screen.finishingPart = FirstVisible(scene, "FinishPartPanel") != nullptr;
-  if (FirstVisible(scene, "GameWindow")) {
-    if (FirstVisible(scene, "StoragePanel")) {
+  screen.finishingPart = visible.First("FinishPartPanel") != nullptr;
+  if (visible.First("GameWindow")) {
+    if (visible.First("StoragePanel")) {
       screen.tab = Tab::Storage;
-    } else if (FirstVisible(scene, "JigsawPuzzlePanel")) {
+    } else if (visible.First("JigsawPuzzlePanel")) {
       screen.tab = Tab::Puzzle;
-    } else if (FirstVisible(scene, "PictureCollectionPanel")) {
+    } else if (visible.First("PictureCollectionPanel")) {
       screen.tab = Tab::Collection;
     }
-    for (int i = 0; i < 3; ++i) screen.tabButtons[i] = engine::VisibleCentre(scene, "TabButton", i);
+    for (int i = 0; i < 3; ++i) screen.tabButtons[i] = visible.Centre("TabButton", i);
   }
-  if (screen.tab == Tab::Storage) ReadStorage(scene, screen);
-  if (screen.tab == Tab::Puzzle) screen.openChest = Centre(scene, "OpenButton");
+  if (screen.tab == Tab::Storage) ReadStorage(scene, visible, screen);
+  if (screen.tab == Tab::Puzzle) screen.openChest = visible.Centre("OpenButton");
   return screen;
 }
 
