@@ -178,9 +178,11 @@ engine::Task<> PlayerBot::Run(engine::CancellationToken ct) {
   while (!done_) {
     const Screen screen = ReadScreen(scene_);
     goalReached = ReportMilestones(screen);
-    if (goalReached) {
+    if (goalReached || progress_.Complete()) {
       co_await Settle(ct);
-      Finish(kExitGoalReached, "goal reached: " + DescribeGoal(options_.settings.until));
+      Finish(kExitGoalReached, goalReached ? "goal reached: " + DescribeGoal(options_.settings.until)
+                                           : "the whole collection is done before " +
+                                                 DescribeGoal(options_.settings.until));
       co_return;
     }
     if (ScreenMoved(screen)) lastMovedMicros_ = Now();

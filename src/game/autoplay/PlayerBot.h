@@ -4,7 +4,8 @@
 // says how) and reports each milestone (tutorial done, part finished, picture finished, stalled)
 // with the game time, one line each, on stdout and in the log.
 //
-// It ends when its goal is reached (exit status 0, once the screen has come to rest), when it
+// It ends when its goal is reached or the whole collection is done (exit status 0, once the screen
+// has come to rest), when it
 // stalls (4: nothing can be done and no refill is coming), or when a screen does not answer (3: an
 // action changed nothing on screen for minutes of game time, or a wait never ended), naming it.
 // Where the clock is manual (headless), refill waits pass in one-second frames, so hours of

@@ -29,7 +29,7 @@ const std::set<std::string, std::less<>> kReadNames = {
     "SlotInfoPopup", "CoinItemPopup", "ChestsItemPopup", "HouseRewardedVideo", "HouseInterstitial",
     "SelfExclusionPopup", "AcceptButton", "PlayButton", "Steps", "ContinueButton", "WatchAdButton", "CloseButton",
     "FinishPartPanel", "GameWindow", "StoragePanel", "JigsawPuzzlePanel", "PictureCollectionPanel", "TabButton",
-    "HoldButton", "StopButton", "BasicCurrency", "SpinCost", "TimerText", "OpenButton"};
+    "HoldButton", "StopButton", "BasicCurrency", "SpinCost", "TimerText", "OpenButton", "OkButton"};
 // An item this close to its cell's centre rests on it.
 constexpr float kRestingSlack = 2.0f;
 
@@ -109,6 +109,7 @@ void ReadPopups(const VisibleNodes& visible, Screen& screen) {
       screen.popup = name;
       screen.watchAdvert = visible.CentreIn(*popup, "WatchAdButton");
       screen.popupClose = visible.CentreIn(*popup, "CloseButton");
+      if (!screen.popupClose) screen.popupClose = visible.CentreIn(*popup, "OkButton");
       return;
     }
   }
