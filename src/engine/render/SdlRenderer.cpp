@@ -44,6 +44,17 @@ int CeilPixels(float pixels) {
   return static_cast<int>(std::ceil(std::min(pixels, 16384.0f)));
 }
 
+// Pixels of the raster for a drawing `pixels` wide now that grows `growth` times larger while its
+// tweens play: the largest it gets, so that one raster serves the whole tween (never above
+// `limit` unless it is that large now).
+int RasterPixels(float pixels, float growth, float limit) {
+  if (growth <= 1.0f) return CeilPixels(pixels);
+  // The grown size comes of a division by the value now: a rounding error above a whole pixel is
+  // no reason for the next raster size up.
+  constexpr float kRoundingError = 0.01f;
+  return std::max(CeilPixels(pixels), CeilPixels(std::min(pixels * growth, limit) - kRoundingError));
+}
+
 // Corner points of a rounded rectangle in local space, counter-clockwise, always
 // 4 * (kCornerSegments + 1) of them (a zero radius repeats each corner), so that two outlines of
 // the same rectangle pair up point by point.
@@ -306,7 +317,13 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
     }
   }
   const TargetQuad full = QuadFor(localToTarget, drawn);
-  const SpriteTexture stepped = sprites_->Get(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y));
+  if (!(full.size.x > 0.0f) || !(full.size.y > 0.0f)) return;  // scaled away: nothing shows
+  // While its size is tweened, the raster of the largest size it reaches, scaled down to each step.
+  const Vec2 growth = image.Transform().TweenGrowth();
+  const float limit = std::max(letterbox_.targetSize.x, letterbox_.targetSize.y);
+  const int rasterWidth = RasterPixels(full.size.x, growth.x, limit);
+  const int rasterHeight = RasterPixels(full.size.y, growth.y, limit);
+  const SpriteTexture stepped = sprites_->Get(image.sprite, rasterWidth, rasterHeight);
   if (!stepped.texture) {
     ++stats_.missingSprites;
     DrawColorRect(localToTarget, rect, 0.0f, kPlaceholderColor.WithAlpha(kPlaceholderColor.a * color.a));
@@ -323,7 +340,7 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   const SDL_Rect whole = OneToOne(destination, static_cast<int>(destination.w), static_cast<int>(destination.h));
   const bool prescale = settings_.fastPaths && fill >= 1.0f && !quad.mirrored;
   const SpriteTexture sprite =
-      prescale ? sprites_->GetScaled(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), whole.w, whole.h)
+      prescale ? sprites_->GetScaled(image.sprite, rasterWidth, rasterHeight, whole.w, whole.h)
                : stepped;
   const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(sprite.width * fill))), sprite.height};
   const SDL_Color tint = ToSdl(color);
@@ -340,7 +357,7 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   if (prescale && steady && SpriteCache::IsQuarterTurn(quad.angleDegrees) && destination.x >= 0.0f &&
       destination.y >= 0.0f) {
     const SpriteCache::TurnedTexture turned =
-        sprites_->GetTurned(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), destination.w,
+        sprites_->GetTurned(image.sprite, rasterWidth, rasterHeight, destination.w,
                             destination.h, quad.angleDegrees);
     if (turned.sprite.texture) {
       ++stats_.turnedCopies;
@@ -518,8 +535,13 @@ void SdlRenderer::DrawSliced(const Image& image, const Affine& localToTarget, co
   const float scale = std::max(0.0f, image.sliceScale);
   SpriteTexture sprite;
   if (natural.width > 0 && natural.height > 0) {
-    sprite = sprites_->Get(image.sprite, CeilPixels(static_cast<float>(natural.width) * pixelsPerUnit * scale),
-                           CeilPixels(static_cast<float>(natural.height) * pixelsPerUnit * scale));
+    // While a scale tween plays, the corners' raster at the largest scale it reaches.
+    const Vec2 growth = image.Transform().TweenGrowth();
+    const float grows = std::max(growth.x, growth.y);
+    const float limit = std::max(letterbox_.targetSize.x, letterbox_.targetSize.y);
+    sprite = sprites_->Get(image.sprite,
+                           RasterPixels(static_cast<float>(natural.width) * pixelsPerUnit * scale, grows, limit),
+                           RasterPixels(static_cast<float>(natural.height) * pixelsPerUnit * scale, grows, limit));
   }
   if (!sprite.texture) {
     ++stats_.missingSprites;
@@ -674,8 +696,10 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha
   const float scale = letterbox_.scale;
   SpriteTexture sprite;
   if (!emitter.sprite.empty()) {
+    // The raster of the largest size a particle reaches, so that growing particles need no other.
     float largest = 0.0f;
     for (const ParticleView& particle : particles) largest = std::max(largest, particle.size);
+    largest = std::max(largest, emitter.LargestParticleSize());
     const int pixels = CeilPixels(largest * scale);
     sprite = sprites_->Get(emitter.sprite, pixels, pixels);
     if (!sprite.texture) ++stats_.missingSprites;
