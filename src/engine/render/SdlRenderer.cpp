@@ -16,6 +16,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
@@ -131,6 +132,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer, SdlRendererSettings setti
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
+  shades_ = std::make_unique<ShadeLayers>(renderer_);
 }
 
 SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
@@ -145,12 +147,14 @@ SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
+  shades_ = std::make_unique<ShadeLayers>(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
   // Textures before the renderer that made them.
   sprites_.reset();
   texts_.reset();
+  shades_.reset();
   target_.reset();
 }
 
@@ -271,8 +275,10 @@ void SdlRenderer::DrawNode(const Node& node, float groupAlpha) {
   const Image* image = node.GetComponent<Image>();
   const Text* text = node.GetComponent<Text>();
   const ParticleEmitter* emitter = node.GetComponent<ParticleEmitter>();
-  if (!image && !text && !emitter) return;
+  const Shade* shade = node.GetComponent<Shade>();
+  if (!image && !text && !emitter && !shade) return;
   const Affine localToTarget = canvasToTarget_ * node.Transform().LocalToWorldMatrix();
+  if (shade && shade->IsEnabled() && shade->color.a * groupAlpha > 0.0f) DrawShade(*shade, localToTarget, groupAlpha);
   if (image && IsImageVisible(*image, groupAlpha)) DrawImage(*image, localToTarget, groupAlpha);
   if (text && IsTextVisible(*text, groupAlpha)) DrawText(*text, localToTarget, groupAlpha);
   if (emitter && emitter->IsEnabled() && groupAlpha > 0.0f) DrawParticles(*emitter, groupAlpha);
@@ -737,6 +743,43 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
   }
+}
+
+void SdlRenderer::DrawShade(const Shade& shade, const Affine& localToTarget, float groupAlpha) {
+  const Rect rect = shade.Transform().Rect();
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  Color color = shade.color;
+  color.a *= groupAlpha;
+  const SDL_Color tint = ToSdl(color);
+  ++stats_.images;
+  if (settings_.fastPaths && IsUpright(localToTarget)) {
+    // Snapped as a filled rectangle is (FillSnapped), the holes where they land in the target.
+    const TargetBox box = BoxOf(localToTarget, rect);
+    const int left = static_cast<int>(std::floor(box.x0));
+    const int top = static_cast<int>(std::floor(box.y0));
+    const SDL_Rect pixels{left, top, static_cast<int>(std::floor(box.x1)) - left,
+                          static_cast<int>(std::floor(box.y1)) - top};
+    std::vector<PixelHole> holes;
+    for (const ShadeHole& hole : shade.holes) {
+      const TargetBox at = BoxOf(localToTarget, hole.rect);
+      holes.push_back({at.x0, at.y0, at.x1, at.y1, hole.cornerRadius * localToTarget.a});
+    }
+    shades_->DrawUpright(pixels, holes, tint);
+    return;
+  }
+  // The general way: the whole shade as one raster of its own size, turned into place.
+  const TargetQuad quad = QuadFor(localToTarget, rect);
+  const float toPixels = quad.size.x / rect.width;
+  std::vector<PixelHole> holes;
+  for (const ShadeHole& hole : shade.holes) {
+    // The shade's own pixels, y down from its top-left corner.
+    const float x0 = (hole.rect.x - rect.x) * toPixels;
+    const float y0 = (rect.y + rect.height - hole.rect.y - hole.rect.height) * toPixels;
+    holes.push_back({x0, y0, x0 + hole.rect.width * toPixels, y0 + hole.rect.height * toPixels,
+                     hole.cornerRadius * toPixels});
+  }
+  shades_->DrawRaster(CeilPixels(quad.size.x), CeilPixels(quad.size.y), holes, tint, DestinationOf(quad),
+                      quad.angleDegrees, quad.mirrored);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Draws the scene with SDL2's renderer, in tree order: Image (sprite, stretched or nine-sliced, or
 // colour rectangle, rounded and outlined; tinted, faded by the canvas groups above, partly filled,
-// rotated), Text (with outline and drop shadow) and ParticleEmitter particles. A RectMask clips
+// rotated), Text (with outline and drop shadow), ParticleEmitter particles and Shade (a colour
+// with holes). A RectMask clips
 // its node's subtree to the node's rectangle.
 // The canvas is letterboxed into the output (bars on the sides that do not fit).
 //
@@ -20,6 +21,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/ShadeLayers.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 
@@ -28,6 +30,7 @@ namespace engine {
 class Image;
 class Node;
 class ParticleEmitter;
+class Shade;
 class Text;
 
 struct SdlRendererSettings {
@@ -60,6 +63,7 @@ class SdlRenderer final : public Renderer {
   const Letterbox& LastLetterbox() const { return letterbox_; }
   SpriteCache& Sprites() { return *sprites_; }
   TextCache& Texts() { return *texts_; }
+  ShadeLayers& Shades() { return *shades_; }
 
  private:
   struct Offscreen {};
@@ -82,6 +86,7 @@ class SdlRenderer final : public Renderer {
                         float outlineWidth, Color fill, Color outline);
   void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);
   void DrawParticles(const ParticleEmitter& emitter, float groupAlpha);
+  void DrawShade(const Shade& shade, const Affine& localToTarget, float groupAlpha);
 
   // Declared first so that it goes last: the caches' textures belong to it.
   SurfacePtr offscreenSurface_;
@@ -91,6 +96,7 @@ class SdlRenderer final : public Renderer {
   TexturePtr target_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<ShadeLayers> shades_;
   Letterbox letterbox_;
   Affine canvasToTarget_;
   RenderStats stats_;
