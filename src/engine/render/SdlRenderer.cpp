@@ -105,11 +105,10 @@ TargetBox BoxOf(const Affine& m, const Rect& rect) {
 
 // Triangles cover the pixel columns floor(left) .. floor(right) - 1 (and rows alike); a filled
 // rectangle snapped the same way covers the same pixels.
-void FillSnapped(SDL_Renderer* renderer, float x0, float y0, float x1, float y1) {
+SDL_Rect Snapped(float x0, float y0, float x1, float y1) {
   const int left = static_cast<int>(std::floor(x0));
   const int top = static_cast<int>(std::floor(y0));
-  const SDL_Rect rect{left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top};
-  if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
+  return {left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top};
 }
 
 // The destination of a one-to-one copy of a texture whose float destination is `destination`,
@@ -133,6 +132,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer, SdlRendererSettings setti
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
   shades_ = std::make_unique<ShadeLayers>(renderer_);
+  panels_ = std::make_unique<PanelRasters>(renderer_);
 }
 
 SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
@@ -148,6 +148,7 @@ SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
   shades_ = std::make_unique<ShadeLayers>(renderer_);
+  panels_ = std::make_unique<PanelRasters>(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -155,6 +156,7 @@ SdlRenderer::~SdlRenderer() {
   sprites_.reset();
   texts_.reset();
   shades_.reset();
+  panels_.reset();
   target_.reset();
 }
 
@@ -215,7 +217,11 @@ void SdlRenderer::Render(const Scene& scene) {
 
   const SDL_Color canvas = ToSdl(settings_.canvasColor);
   SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  if (settings_.fastPaths) {
+    panels_->FillOpaque(clip, canvas);
+  } else {
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -435,6 +441,16 @@ void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, f
                      indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::FillSnappedRect(float x0, float y0, float x1, float y1, SDL_Color tint) {
+  const SDL_Rect rect = Snapped(x0, y0, x1, y1);
+  if (rect.w <= 0 || rect.h <= 0) return;
+  if (tint.a == 255) {
+    panels_->FillOpaque(rect, tint);
+    return;
+  }
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
 void SdlRenderer::FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius,
                                   SDL_Color tint) {
   // Opaque colour needs no blending; the pixels are the same.
@@ -442,37 +458,28 @@ void SdlRenderer::FillUprightRect(const Affine& localToTarget, const Rect& rect,
   SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
   const TargetBox box = BoxOf(localToTarget, rect);
   if (radius <= 0.5f) {
-    FillSnapped(renderer_, box.x0, box.y0, box.x1, box.y1);
+    FillSnappedRect(box.x0, box.y0, box.x1, box.y1, tint);
   } else {
     // A cross of three rectangles, and the four corners as small fans about their centres.
     const float rx = radius * localToTarget.a;
     const float ry = radius * -localToTarget.d;
-    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y1);
-    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + rx, box.y1 - ry);
-    FillSnapped(renderer_, box.x1 - rx, box.y0 + ry, box.x1, box.y1 - ry);
+    FillSnappedRect(box.x0 + rx, box.y0, box.x1 - rx, box.y1, tint);
+    FillSnappedRect(box.x0, box.y0 + ry, box.x0 + rx, box.y1 - ry, tint);
+    FillSnappedRect(box.x1 - rx, box.y0 + ry, box.x1, box.y1 - ry, tint);
+    // The corners: the fans about their centres, each copied from its kept raster.
     const std::vector<Vec2> outline = RoundedOutline(rect, radius);
     const Vec2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
                              {rect.x + rect.width - radius, rect.y + rect.height - radius},
                              {rect.x + radius, rect.y + rect.height - radius},
                              {rect.x + radius, rect.y + radius}};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(4 * (kCornerSegments + 2));
-    indices.reserve(4 * kCornerSegments * 3);
+    std::vector<Vec2> fan;
+    fan.reserve(kCornerSegments + 2);
     for (int corner = 0; corner < 4; ++corner) {
-      const int apex = static_cast<int>(vertices.size());
-      const Vec2 center = localToTarget.Apply(centers[corner]);
-      vertices.push_back({{center.x, center.y}, tint, {0.0f, 0.0f}});
-      for (int step = 0; step <= kCornerSegments; ++step) {
-        const Vec2 point = localToTarget.Apply(outline[static_cast<std::size_t>(corner * (kCornerSegments + 1) + step)]);
-        vertices.push_back({{point.x, point.y}, tint, {0.0f, 0.0f}});
-      }
-      for (int step = 0; step < kCornerSegments; ++step) {
-        for (const int index : {apex, apex + 1 + step, apex + 2 + step}) indices.push_back(index);
-      }
+      fan.assign(1, localToTarget.Apply(centers[corner]));
+      for (int step = 0; step <= kCornerSegments; ++step)
+        fan.push_back(localToTarget.Apply(outline[static_cast<std::size_t>(corner * (kCornerSegments + 1) + step)]));
+      panels_->DrawFan(fan, tint);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -499,10 +506,10 @@ void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect
     const float wy = width * -localToTarget.d;
     const float rx = squareCorners ? 0.0f : radius * localToTarget.a;
     const float ry = squareCorners ? wy : radius * -localToTarget.d;
-    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y0 + wy);
-    FillSnapped(renderer_, box.x0 + rx, box.y1 - wy, box.x1 - rx, box.y1);
-    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + wx, box.y1 - ry);
-    FillSnapped(renderer_, box.x1 - wx, box.y0 + ry, box.x1, box.y1 - ry);
+    FillSnappedRect(box.x0 + rx, box.y0, box.x1 - rx, box.y0 + wy, ring);
+    FillSnappedRect(box.x0 + rx, box.y1 - wy, box.x1 - rx, box.y1, ring);
+    FillSnappedRect(box.x0, box.y0 + ry, box.x0 + wx, box.y1 - ry, ring);
+    FillSnappedRect(box.x1 - wx, box.y0 + ry, box.x1, box.y1 - ry, ring);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (squareCorners) return;
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/render/Letterbox.h"
+#include "engine/render/PanelRasters.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -64,6 +65,7 @@ class SdlRenderer final : public Renderer {
   SpriteCache& Sprites() { return *sprites_; }
   TextCache& Texts() { return *texts_; }
   ShadeLayers& Shades() { return *shades_; }
+  PanelRasters& Panels() { return *panels_; }
 
  private:
   struct Offscreen {};
@@ -80,8 +82,12 @@ class SdlRenderer final : public Renderer {
   void CopyOneToOne(const SpriteTexture& sprite, const SDL_Rect& destination, bool fullAlpha);
   void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
-  // The fast way for an upright rectangle: filled rectangles, and small fans for round corners.
+  // The fast way for an upright rectangle: filled rectangles, and round corners copied from their
+  // kept rasters.
   void FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius, SDL_Color tint);
+  // A filled rectangle snapped to whole pixels as the triangles of a fan are (FillSnapped), in
+  // the renderer's draw colour and blend mode; an opaque `tint` is copied from its kept strip.
+  void FillSnappedRect(float x0, float y0, float x1, float y1, SDL_Color tint);
   void DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
                         float outlineWidth, Color fill, Color outline);
   void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);
@@ -97,6 +103,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<ShadeLayers> shades_;
+  std::unique_ptr<PanelRasters> panels_;
   Letterbox letterbox_;
   Affine canvasToTarget_;
   RenderStats stats_;
