@@ -37,6 +37,8 @@ class LruCache {
 
   std::size_t Size() const { return order_.size(); }
   std::size_t Bytes() const { return bytes_; }
+  // A new budget (0: none), applied from the next insertion on.
+  void SetByteBudget(std::size_t byteBudget) { byteBudget_ = byteBudget; }
   void Clear() {
     index_.clear();
     order_.clear();

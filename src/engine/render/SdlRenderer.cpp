@@ -23,6 +23,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxOffscreenSize = 8192;
+// What the caches may hold, in screens of the output's size: sprite rasters with their scaled
+// and turned copies (a tab's art is a few screens' worth), and texts.
+constexpr std::size_t kSpriteScreens = 8;
+constexpr std::size_t kTextScreens = 1;
 constexpr int kCornerSegments = 6;
 // Drawn where a sprite file is missing: a quiet grey, never a loud colour.
 constexpr Color kPlaceholderColor{0.62f, 0.62f, 0.68f, 0.35f};
@@ -196,6 +200,13 @@ void SdlRenderer::Render(const Scene& scene) {
     SDL_QueryTexture(target_.get(), nullptr, nullptr, &width, &height);
   } else {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
+  if (width != budgetWidth_ || height != budgetHeight_) {
+    budgetWidth_ = width;
+    budgetHeight_ = height;
+    const std::size_t screen = PixelBytes(width, height);
+    sprites_->SetByteBudget(kSpriteScreens * screen);
+    texts_->SetByteBudget(kTextScreens * screen);
   }
   letterbox_ = Letterbox::Fit(scene.Canvas(), {static_cast<float>(width), static_cast<float>(height)});
   canvasToTarget_ = CanvasToTargetMatrix(letterbox_);

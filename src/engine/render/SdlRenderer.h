@@ -110,6 +110,8 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Rect> clipStack_;      // target pixels; the first is the canvas viewport
   std::vector<const Node*> maskOwners_;  // the masked nodes whose clips are on the stack
   bool imageLibraryReady_ = false;
+  int budgetWidth_ = 0;  // the output size the caches' byte budgets were set for
+  int budgetHeight_ = 0;
 };
 
 }  // namespace engine
