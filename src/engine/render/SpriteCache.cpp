@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -30,7 +31,12 @@ namespace {
 
 bool IsOpaque(SDL_Surface* surface) {
   if (!surface->format->Amask) return true;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr converted;
+  SDL_Surface* argb = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    argb = converted.get();
+  }
   if (!argb) return false;
   for (int y = 0; y < argb->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
@@ -111,11 +117,13 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
   if (Entry* entry = scaled_.Find(key)) {
     return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
   }
-  if (!askedLastFrame_.contains(key)) {
+  if (!askedLastFrame_.contains(key) || !CopyTimeLeft()) {
     askedThisFrame_.insert(key);
     return base;
   }
+  const auto start = std::chrono::steady_clock::now();
   const SpriteTexture scaled = MakeScaled(source, key);
+  copyMicros_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
   return scaled.texture ? scaled : base;
 }
 
@@ -175,7 +183,8 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   const bool opaque = IsOpaque(to.get());
   TexturePtr texture = MakeTexture(to.get(), opaque);
   if (!texture) return {};
-  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque, FindAlphaRegions(to.get())},
+  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque,
+                                           opaque ? AlphaRegions{} : FindAlphaRegions(to.get())},
                                 PixelBytes(copyWidth, copyHeight));
   return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
 }
@@ -201,11 +210,14 @@ SpriteCache::TurnedTexture SpriteCache::GetTurned(const std::string& path, int p
     const Entry& copy = entry->copy;
     return {{copy.texture.get(), copy.width, copy.height, copy.opaque, copy.regions}, entry->offsetX, entry->offsetY};
   }
-  if (!turnAskedLastFrame_.contains(key)) {
+  if (!turnAskedLastFrame_.contains(key) || !CopyTimeLeft()) {
     turnAskedThisFrame_.insert(key);
     return {};
   }
-  return MakeTurned(key);
+  const auto start = std::chrono::steady_clock::now();
+  TurnedTexture turned = MakeTurned(key);
+  copyMicros_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  return turned;
 }
 
 SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
@@ -283,6 +295,7 @@ TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, SDL_Rende
 }
 
 void SpriteCache::BeginFrame() {
+  copyMicros_ = 0;
   askedLastFrame_ = std::move(askedThisFrame_);
   askedThisFrame_.clear();
   turnAskedLastFrame_ = std::move(turnAskedThisFrame_);
@@ -304,7 +317,8 @@ SpriteTexture SpriteCache::Load(const Key& key) {
       ReportMissing(path, SDL_GetError());
       return {};
     }
-    Entry fresh{std::move(texture), surface->w, surface->h, opaque, FindAlphaRegions(surface.get())};
+    // A solid sprite is copied whole, so its alpha regions are never needed.
+    Entry fresh{std::move(texture), surface->w, surface->h, opaque, opaque ? AlphaRegions{} : FindAlphaRegions(surface.get())};
     entry = &textures_.Insert(key, std::move(fresh), PixelBytes(surface->w, surface->h));
   }
   return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};

@@ -13,6 +13,10 @@
 // The cache holds at most `capacity` textures of each kind and, once SetByteBudget is given, at
 // most that many bytes of pixels in all, dropping the least recently used first.
 //
+// Making copies takes at most about kCopyMicrosPerFrame of a frame: the sizes that settle in a
+// frame with more to copy are copied in the next ones, drawn meanwhile by scaling Get's texture
+// as SDL does (the same pixels), so a screen coming to rest never makes one long frame.
+//
 // GetTurned gives such a copy turned by a quarter or half turn, and where SDL_RenderCopyEx would
 // put it, so that a turned sprite of a steady size is a one-to-one copy too. The turn is made
 // once, by SDL_RenderCopyEx itself on a scratch surface, so the copy has the pixels the turned
@@ -51,6 +55,7 @@ class SpriteCache {
   static constexpr int kSizeStep = 16;
   static constexpr int kMaxRasterSize = 4096;
   static constexpr std::size_t kDefaultCapacity = 256;
+  static constexpr long kCopyMicrosPerFrame = 1500;
 
   SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
               std::size_t capacity = kDefaultCapacity);
@@ -113,6 +118,7 @@ class SpriteCache {
   };
 
   static bool IsSvg(const std::string& path);
+  bool CopyTimeLeft() const { return copyMicros_ < kCopyMicrosPerFrame; }
   SpriteTexture Load(const Key& key);
   SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
   // Get's surface for `source` stretched to the copy size of `key` (ARGB8888).
@@ -133,6 +139,7 @@ class SpriteCache {
   std::set<std::string> missing_;
   LruCache<ScaledKey, Entry> scaled_;
   Uint32 textureFormat_ = 0;
+  long copyMicros_ = 0;  // spent making scaled and turned copies this frame
   std::set<ScaledKey> askedLastFrame_;
   std::set<ScaledKey> askedThisFrame_;
   struct TurnedEntry {
