@@ -156,6 +156,13 @@ struct BootedGame {
   bool playing = false;
 };
 
+// This thread's processor time in milliseconds.
+inline double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // Times of single frames, reported as counters: median_ms, p95_ms and max_ms of the wall time
 // (the benchmark's own figure is the mean), and cpu_median_ms and cpu_max_ms of this thread's
 // processor time, which other work on a shared machine disturbs far less.
@@ -185,12 +192,6 @@ class FrameTimes {
   }
 
  private:
-  static double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-  }
-
   std::vector<double> wall_;
   std::vector<double> cpu_;
   std::chrono::steady_clock::time_point start_;
@@ -287,13 +288,16 @@ inline int WriteStatePng(const char* path, const Reach& reach) {
 }
 
 // Steps and draws `frames` frames from the state `reach` brings a fresh game to and prints the
-// slowest draws with their frame number (from 1), to find what makes a worst frame; 0 on success.
+// slowest draws (by this thread's processor time, which a busy machine disturbs less than the
+// wall time also shown) with their frame number (from 1), to find what makes a worst frame; 0 on
+// success.
 inline int PrintSlowFrames(const Reach& reach, int frames, std::size_t top = 8) {
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<BootedGame> game;
   if (!ReachWithRenderer(reach, game, renderer)) return 1;
   for (int warm = 0; warm < 3; ++warm) renderer->Render(game->scene);
   struct Draw {
+    double cpuMs;
     double ms;
     int frame;
     long rasters;  // sprite rasters the frame added to the cache (evictions aside)
@@ -302,15 +306,16 @@ inline int PrintSlowFrames(const Reach& reach, int frames, std::size_t top = 8) 
   for (int frame = 1; frame <= frames; ++frame) {
     game->scheduler.AdvanceFrames(1);
     const auto before = static_cast<long>(renderer->Sprites().TextureCount());
+    const double cpuStart = ThreadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     renderer->Render(game->scene);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    draws.push_back({ms, frame, static_cast<long>(renderer->Sprites().TextureCount()) - before});
+    draws.push_back({ThreadCpuMs() - cpuStart, ms, frame, static_cast<long>(renderer->Sprites().TextureCount()) - before});
   }
-  std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.ms > b.ms; });
+  std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.cpuMs > b.cpuMs; });
   for (std::size_t i = 0; i < std::min(top, draws.size()); ++i)
-    std::printf("  frame %4d (%5d ms): draw %7.3f ms, %ld new sprite rasters\n", draws[i].frame,
-                draws[i].frame * 1000 / kFramesPerSecond, draws[i].ms, draws[i].rasters);
+    std::printf("  frame %4d (%5d ms): draw %7.3f ms cpu, %7.3f ms wall, %ld new sprite rasters\n", draws[i].frame,
+                draws[i].frame * 1000 / kFramesPerSecond, draws[i].cpuMs, draws[i].ms, draws[i].rasters);
   return 0;
 }
 

@@ -68,6 +68,30 @@ BENCHMARK(BM_RealArtDraw540)->Unit(benchmark::kMillisecond);
 void BM_RealArtDraw540GeneralPaths(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(BM_RealArtDraw540GeneralPaths)->Unit(benchmark::kMillisecond);
 
+// The collection grid's cards alone: twelve 256-unit cards (an opaque rounded frame and the well
+// inside it) with a round, see-through, outlined badge on each, drawn at 540 x 960.
+void BM_RoundedCardsDraw540(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  bench_scene::BenchLoop loop;
+  for (int card = 0; card < 12; ++card) {
+    const engine::Vec2 centre{220.0f + 320.0f * static_cast<float>(card % 3), 1500.0f - 300.0f * static_cast<float>(card / 3)};
+    bench_scene::RealArtScene::Panel(loop.scene.Root(), "Frame", {256, 256}, centre, 0x3b3470, 1.0f, 30.0f);
+    bench_scene::RealArtScene::Panel(loop.scene.Root(), "Well", {248, 248}, centre, 0x0b0a1a, 1.0f, 26.0f);
+    engine::Image* badge = bench_scene::RealArtScene::Panel(loop.scene.Root(), "Badge", {90, 90},
+                                                            centre + engine::Vec2{70, 70}, 0x0b0a1a, 0.85f, 45.0f);
+    badge->outlineColor = engine::Color::FromHex(0xf5c542);
+    badge->outlineWidth = 3.0f;
+  }
+  auto renderer = MakeRenderer(true);
+  if (!renderer) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  renderer->Render(loop.scene);
+  for (auto _ : state) renderer->Render(loop.scene);
+}
+BENCHMARK(BM_RoundedCardsDraw540)->Unit(benchmark::kMillisecond);
+
 int WritePng(const char* path, bool fastPaths) {
   bench_scene::RealArtScene bench;
   bench.scheduler.AdvanceFrames(10);

@@ -20,6 +20,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scripting/SceneQuery.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
@@ -162,6 +163,41 @@ BENCHMARK(BM_GameWindowDraw540)->Unit(benchmark::kMillisecond);
 
 void BM_GameWindowDraw540GeneralPaths(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(BM_GameWindowDraw540GeneralPaths)->Unit(benchmark::kMillisecond);
+
+// What the renderer holds after a first launch has shown each tab for two seconds (storage,
+// puzzle, collection, storage again): its live textures and their pixel bytes (sprite rasters
+// with their scaled and turned copies, texts, panel and shade rasters). Figures, not times: one
+// iteration.
+void BM_FirstLaunchRendererMemory(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  PlayingGame game;
+  auto renderer = MakeRenderer(true);
+  if (!game.Loaded() || !renderer) {
+    state.SkipWithError("no game or no offscreen renderer");
+    return;
+  }
+  engine::InputRouter router(*game.scene);
+  engine::InputSimulator pointer(router, 0, &game.scheduler);
+  for (auto _ : state) {
+    for (int tab : {1, 0, 2, 1}) {
+      if (engine::Node* button = engine::FindVisible(*game.scene, "TabButton", tab)) pointer.ClickNode(button);
+      for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        renderer->Render(*game.scene);
+      }
+    }
+  }
+  const engine::SpriteCache::Usage sprites = renderer->Sprites().MemoryUsage();
+  constexpr double kMb = 1024.0 * 1024.0;
+  const std::size_t panelBytes = renderer->Panels().Bytes() + renderer->Shades().RasterBytes();
+  state.counters["textures"] = static_cast<double>(sprites.textures + renderer->Texts().TextureCount() +
+                                                   renderer->Panels().Count() + renderer->Shades().RasterCount());
+  state.counters["texture_MB"] =
+      static_cast<double>(sprites.textureBytes + renderer->Texts().TextureBytes() + panelBytes) / kMb;
+  state.counters["sprite_MB"] = static_cast<double>(sprites.textureBytes) / kMb;
+  state.counters["text_MB"] = static_cast<double>(renderer->Texts().TextureBytes()) / kMb;
+}
+BENCHMARK(BM_FirstLaunchRendererMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int WritePng(const char* path, bool fastPaths) {
   engine::Log::SetConsoleEnabled(false);

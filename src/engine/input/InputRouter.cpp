@@ -98,7 +98,7 @@ Node* HitRecursive(Node& node, Vec2 point) {
   }
   bool isTarget = false;
   for (Component* component : node.Components()) {
-    if (component->IsActiveAndEnabled() && component->IsRaycastTarget()) {
+    if (component->IsActiveAndEnabled() && component->IsRaycastTarget() && component->AcceptsRaycastAt(point)) {
       isTarget = true;
       break;
     }

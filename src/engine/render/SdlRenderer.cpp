@@ -16,12 +16,17 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMaxOffscreenSize = 8192;
+// What the caches may hold, in screens of the output's size: sprite rasters with their scaled
+// and turned copies (a tab's art is a few screens' worth), and texts.
+constexpr std::size_t kSpriteScreens = 8;
+constexpr std::size_t kTextScreens = 1;
 constexpr int kCornerSegments = 6;
 // Drawn where a sprite file is missing: a quiet grey, never a loud colour.
 constexpr Color kPlaceholderColor{0.62f, 0.62f, 0.68f, 0.35f};
@@ -42,6 +47,17 @@ SDL_FRect DestinationOf(const TargetQuad& quad) {
 int CeilPixels(float pixels) {
   if (!(pixels > 0.0f)) return 1;
   return static_cast<int>(std::ceil(std::min(pixels, 16384.0f)));
+}
+
+// Pixels of the raster for a drawing `pixels` wide now that grows `growth` times larger while its
+// tweens play: the largest it gets, so that one raster serves the whole tween (never above
+// `limit` unless it is that large now).
+int RasterPixels(float pixels, float growth, float limit) {
+  if (growth <= 1.0f) return CeilPixels(pixels);
+  // The grown size comes of a division by the value now: a rounding error above a whole pixel is
+  // no reason for the next raster size up.
+  constexpr float kRoundingError = 0.01f;
+  return std::max(CeilPixels(pixels), CeilPixels(std::min(pixels * growth, limit) - kRoundingError));
 }
 
 // Corner points of a rounded rectangle in local space, counter-clockwise, always
@@ -93,11 +109,10 @@ TargetBox BoxOf(const Affine& m, const Rect& rect) {
 
 // Triangles cover the pixel columns floor(left) .. floor(right) - 1 (and rows alike); a filled
 // rectangle snapped the same way covers the same pixels.
-void FillSnapped(SDL_Renderer* renderer, float x0, float y0, float x1, float y1) {
+SDL_Rect Snapped(float x0, float y0, float x1, float y1) {
   const int left = static_cast<int>(std::floor(x0));
   const int top = static_cast<int>(std::floor(y0));
-  const SDL_Rect rect{left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top};
-  if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
+  return {left, top, static_cast<int>(std::floor(x1)) - left, static_cast<int>(std::floor(y1)) - top};
 }
 
 // The destination of a one-to-one copy of a texture whose float destination is `destination`,
@@ -120,6 +135,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* windowRenderer, SdlRendererSettings setti
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
+  shades_ = std::make_unique<ShadeLayers>(renderer_);
+  panels_ = std::make_unique<PanelRasters>(renderer_);
 }
 
 SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
@@ -134,12 +151,16 @@ SdlRenderer::SdlRenderer(Offscreen, SurfacePtr surface, SdlRendererPtr renderer,
   sprites_ = std::make_unique<SpriteCache>(renderer_, settings_.contentRoot);
   if (settings_.fastPaths) sprites_->SetTextureFormat(SDL_PIXELFORMAT_ARGB8888);
   texts_ = std::make_unique<TextCache>(renderer_, settings_.fonts);
+  shades_ = std::make_unique<ShadeLayers>(renderer_);
+  panels_ = std::make_unique<PanelRasters>(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
   // Textures before the renderer that made them.
   sprites_.reset();
   texts_.reset();
+  shades_.reset();
+  panels_.reset();
   target_.reset();
 }
 
@@ -180,6 +201,13 @@ void SdlRenderer::Render(const Scene& scene) {
   } else {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
   }
+  if (width != budgetWidth_ || height != budgetHeight_) {
+    budgetWidth_ = width;
+    budgetHeight_ = height;
+    const std::size_t screen = PixelBytes(width, height);
+    sprites_->SetByteBudget(kSpriteScreens * screen);
+    texts_->SetByteBudget(kTextScreens * screen);
+  }
   letterbox_ = Letterbox::Fit(scene.Canvas(), {static_cast<float>(width), static_cast<float>(height)});
   canvasToTarget_ = CanvasToTargetMatrix(letterbox_);
 
@@ -200,7 +228,11 @@ void SdlRenderer::Render(const Scene& scene) {
 
   const SDL_Color canvas = ToSdl(settings_.canvasColor);
   SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  if (settings_.fastPaths) {
+    panels_->FillOpaque(clip, canvas);
+  } else {
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -260,8 +292,10 @@ void SdlRenderer::DrawNode(const Node& node, float groupAlpha) {
   const Image* image = node.GetComponent<Image>();
   const Text* text = node.GetComponent<Text>();
   const ParticleEmitter* emitter = node.GetComponent<ParticleEmitter>();
-  if (!image && !text && !emitter) return;
+  const Shade* shade = node.GetComponent<Shade>();
+  if (!image && !text && !emitter && !shade) return;
   const Affine localToTarget = canvasToTarget_ * node.Transform().LocalToWorldMatrix();
+  if (shade && shade->IsEnabled() && shade->color.a * groupAlpha > 0.0f) DrawShade(*shade, localToTarget, groupAlpha);
   if (image && IsImageVisible(*image, groupAlpha)) DrawImage(*image, localToTarget, groupAlpha);
   if (text && IsTextVisible(*text, groupAlpha)) DrawText(*text, localToTarget, groupAlpha);
   if (emitter && emitter->IsEnabled() && groupAlpha > 0.0f) DrawParticles(*emitter, groupAlpha);
@@ -306,7 +340,13 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
     }
   }
   const TargetQuad full = QuadFor(localToTarget, drawn);
-  const SpriteTexture stepped = sprites_->Get(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y));
+  if (!(full.size.x > 0.0f) || !(full.size.y > 0.0f)) return;  // scaled away: nothing shows
+  // While its size is tweened, the raster of the largest size it reaches, scaled down to each step.
+  const Vec2 growth = image.Transform().TweenGrowth();
+  const float limit = std::max(letterbox_.targetSize.x, letterbox_.targetSize.y);
+  const int rasterWidth = RasterPixels(full.size.x, growth.x, limit);
+  const int rasterHeight = RasterPixels(full.size.y, growth.y, limit);
+  const SpriteTexture stepped = sprites_->Get(image.sprite, rasterWidth, rasterHeight);
   if (!stepped.texture) {
     ++stats_.missingSprites;
     DrawColorRect(localToTarget, rect, 0.0f, kPlaceholderColor.WithAlpha(kPlaceholderColor.a * color.a));
@@ -323,7 +363,7 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   const SDL_Rect whole = OneToOne(destination, static_cast<int>(destination.w), static_cast<int>(destination.h));
   const bool prescale = settings_.fastPaths && fill >= 1.0f && !quad.mirrored;
   const SpriteTexture sprite =
-      prescale ? sprites_->GetScaled(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), whole.w, whole.h)
+      prescale ? sprites_->GetScaled(image.sprite, rasterWidth, rasterHeight, whole.w, whole.h)
                : stepped;
   const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(sprite.width * fill))), sprite.height};
   const SDL_Color tint = ToSdl(color);
@@ -340,7 +380,7 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
   if (prescale && steady && SpriteCache::IsQuarterTurn(quad.angleDegrees) && destination.x >= 0.0f &&
       destination.y >= 0.0f) {
     const SpriteCache::TurnedTexture turned =
-        sprites_->GetTurned(image.sprite, CeilPixels(full.size.x), CeilPixels(full.size.y), destination.w,
+        sprites_->GetTurned(image.sprite, rasterWidth, rasterHeight, destination.w,
                             destination.h, quad.angleDegrees);
     if (turned.sprite.texture) {
       ++stats_.turnedCopies;
@@ -412,6 +452,16 @@ void SdlRenderer::DrawColorRect(const Affine& localToTarget, const Rect& rect, f
                      indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::FillSnappedRect(float x0, float y0, float x1, float y1, SDL_Color tint) {
+  const SDL_Rect rect = Snapped(x0, y0, x1, y1);
+  if (rect.w <= 0 || rect.h <= 0) return;
+  if (tint.a == 255) {
+    panels_->FillOpaque(rect, tint);
+    return;
+  }
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
 void SdlRenderer::FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius,
                                   SDL_Color tint) {
   // Opaque colour needs no blending; the pixels are the same.
@@ -419,37 +469,28 @@ void SdlRenderer::FillUprightRect(const Affine& localToTarget, const Rect& rect,
   SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
   const TargetBox box = BoxOf(localToTarget, rect);
   if (radius <= 0.5f) {
-    FillSnapped(renderer_, box.x0, box.y0, box.x1, box.y1);
+    FillSnappedRect(box.x0, box.y0, box.x1, box.y1, tint);
   } else {
     // A cross of three rectangles, and the four corners as small fans about their centres.
     const float rx = radius * localToTarget.a;
     const float ry = radius * -localToTarget.d;
-    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y1);
-    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + rx, box.y1 - ry);
-    FillSnapped(renderer_, box.x1 - rx, box.y0 + ry, box.x1, box.y1 - ry);
+    FillSnappedRect(box.x0 + rx, box.y0, box.x1 - rx, box.y1, tint);
+    FillSnappedRect(box.x0, box.y0 + ry, box.x0 + rx, box.y1 - ry, tint);
+    FillSnappedRect(box.x1 - rx, box.y0 + ry, box.x1, box.y1 - ry, tint);
+    // The corners: the fans about their centres, each copied from its kept raster.
     const std::vector<Vec2> outline = RoundedOutline(rect, radius);
     const Vec2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
                              {rect.x + rect.width - radius, rect.y + rect.height - radius},
                              {rect.x + radius, rect.y + rect.height - radius},
                              {rect.x + radius, rect.y + radius}};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(4 * (kCornerSegments + 2));
-    indices.reserve(4 * kCornerSegments * 3);
+    std::vector<Vec2> fan;
+    fan.reserve(kCornerSegments + 2);
     for (int corner = 0; corner < 4; ++corner) {
-      const int apex = static_cast<int>(vertices.size());
-      const Vec2 center = localToTarget.Apply(centers[corner]);
-      vertices.push_back({{center.x, center.y}, tint, {0.0f, 0.0f}});
-      for (int step = 0; step <= kCornerSegments; ++step) {
-        const Vec2 point = localToTarget.Apply(outline[static_cast<std::size_t>(corner * (kCornerSegments + 1) + step)]);
-        vertices.push_back({{point.x, point.y}, tint, {0.0f, 0.0f}});
-      }
-      for (int step = 0; step < kCornerSegments; ++step) {
-        for (const int index : {apex, apex + 1 + step, apex + 2 + step}) indices.push_back(index);
-      }
+      fan.assign(1, localToTarget.Apply(centers[corner]));
+      for (int step = 0; step <= kCornerSegments; ++step)
+        fan.push_back(localToTarget.Apply(outline[static_cast<std::size_t>(corner * (kCornerSegments + 1) + step)]));
+      panels_->DrawFan(fan, tint);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -476,10 +517,10 @@ void SdlRenderer::DrawOutlinedRect(const Affine& localToTarget, const Rect& rect
     const float wy = width * -localToTarget.d;
     const float rx = squareCorners ? 0.0f : radius * localToTarget.a;
     const float ry = squareCorners ? wy : radius * -localToTarget.d;
-    FillSnapped(renderer_, box.x0 + rx, box.y0, box.x1 - rx, box.y0 + wy);
-    FillSnapped(renderer_, box.x0 + rx, box.y1 - wy, box.x1 - rx, box.y1);
-    FillSnapped(renderer_, box.x0, box.y0 + ry, box.x0 + wx, box.y1 - ry);
-    FillSnapped(renderer_, box.x1 - wx, box.y0 + ry, box.x1, box.y1 - ry);
+    FillSnappedRect(box.x0 + rx, box.y0, box.x1 - rx, box.y0 + wy, ring);
+    FillSnappedRect(box.x0 + rx, box.y1 - wy, box.x1 - rx, box.y1, ring);
+    FillSnappedRect(box.x0, box.y0 + ry, box.x0 + wx, box.y1 - ry, ring);
+    FillSnappedRect(box.x1 - wx, box.y0 + ry, box.x1, box.y1 - ry, ring);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (squareCorners) return;
   }
@@ -518,8 +559,13 @@ void SdlRenderer::DrawSliced(const Image& image, const Affine& localToTarget, co
   const float scale = std::max(0.0f, image.sliceScale);
   SpriteTexture sprite;
   if (natural.width > 0 && natural.height > 0) {
-    sprite = sprites_->Get(image.sprite, CeilPixels(static_cast<float>(natural.width) * pixelsPerUnit * scale),
-                           CeilPixels(static_cast<float>(natural.height) * pixelsPerUnit * scale));
+    // While a scale tween plays, the corners' raster at the largest scale it reaches.
+    const Vec2 growth = image.Transform().TweenGrowth();
+    const float grows = std::max(growth.x, growth.y);
+    const float limit = std::max(letterbox_.targetSize.x, letterbox_.targetSize.y);
+    sprite = sprites_->Get(image.sprite,
+                           RasterPixels(static_cast<float>(natural.width) * pixelsPerUnit * scale, grows, limit),
+                           RasterPixels(static_cast<float>(natural.height) * pixelsPerUnit * scale, grows, limit));
   }
   if (!sprite.texture) {
     ++stats_.missingSprites;
@@ -674,8 +720,10 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha
   const float scale = letterbox_.scale;
   SpriteTexture sprite;
   if (!emitter.sprite.empty()) {
+    // The raster of the largest size a particle reaches, so that growing particles need no other.
     float largest = 0.0f;
     for (const ParticleView& particle : particles) largest = std::max(largest, particle.size);
+    largest = std::max(largest, emitter.LargestParticleSize());
     const int pixels = CeilPixels(largest * scale);
     sprite = sprites_->Get(emitter.sprite, pixels, pixels);
     if (!sprite.texture) ++stats_.missingSprites;
@@ -713,6 +761,43 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
   }
+}
+
+void SdlRenderer::DrawShade(const Shade& shade, const Affine& localToTarget, float groupAlpha) {
+  const Rect rect = shade.Transform().Rect();
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  Color color = shade.color;
+  color.a *= groupAlpha;
+  const SDL_Color tint = ToSdl(color);
+  ++stats_.images;
+  if (settings_.fastPaths && IsUpright(localToTarget)) {
+    // Snapped as a filled rectangle is (FillSnapped), the holes where they land in the target.
+    const TargetBox box = BoxOf(localToTarget, rect);
+    const int left = static_cast<int>(std::floor(box.x0));
+    const int top = static_cast<int>(std::floor(box.y0));
+    const SDL_Rect pixels{left, top, static_cast<int>(std::floor(box.x1)) - left,
+                          static_cast<int>(std::floor(box.y1)) - top};
+    std::vector<PixelHole> holes;
+    for (const ShadeHole& hole : shade.holes) {
+      const TargetBox at = BoxOf(localToTarget, hole.rect);
+      holes.push_back({at.x0, at.y0, at.x1, at.y1, hole.cornerRadius * localToTarget.a});
+    }
+    shades_->DrawUpright(pixels, holes, tint);
+    return;
+  }
+  // The general way: the whole shade as one raster of its own size, turned into place.
+  const TargetQuad quad = QuadFor(localToTarget, rect);
+  const float toPixels = quad.size.x / rect.width;
+  std::vector<PixelHole> holes;
+  for (const ShadeHole& hole : shade.holes) {
+    // The shade's own pixels, y down from its top-left corner.
+    const float x0 = (hole.rect.x - rect.x) * toPixels;
+    const float y0 = (rect.y + rect.height - hole.rect.y - hole.rect.height) * toPixels;
+    holes.push_back({x0, y0, x0 + hole.rect.width * toPixels, y0 + hole.rect.height * toPixels,
+                     hole.cornerRadius * toPixels});
+  }
+  shades_->DrawRaster(CeilPixels(quad.size.x), CeilPixels(quad.size.y), holes, tint, DestinationOf(quad),
+                      quad.angleDegrees, quad.mirrored);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Draws the scene with SDL2's renderer, in tree order: Image (sprite, stretched or nine-sliced, or
 // colour rectangle, rounded and outlined; tinted, faded by the canvas groups above, partly filled,
-// rotated), Text (with outline and drop shadow) and ParticleEmitter particles. A RectMask clips
+// rotated), Text (with outline and drop shadow), ParticleEmitter particles and Shade (a colour
+// with holes). A RectMask clips
 // its node's subtree to the node's rectangle.
 // The canvas is letterboxed into the output (bars on the sides that do not fit).
 //
@@ -17,9 +18,11 @@
 #include <vector>
 
 #include "engine/render/Letterbox.h"
+#include "engine/render/PanelRasters.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/ShadeLayers.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 
@@ -28,6 +31,7 @@ namespace engine {
 class Image;
 class Node;
 class ParticleEmitter;
+class Shade;
 class Text;
 
 struct SdlRendererSettings {
@@ -60,6 +64,8 @@ class SdlRenderer final : public Renderer {
   const Letterbox& LastLetterbox() const { return letterbox_; }
   SpriteCache& Sprites() { return *sprites_; }
   TextCache& Texts() { return *texts_; }
+  ShadeLayers& Shades() { return *shades_; }
+  PanelRasters& Panels() { return *panels_; }
 
  private:
   struct Offscreen {};
@@ -76,12 +82,17 @@ class SdlRenderer final : public Renderer {
   void CopyOneToOne(const SpriteTexture& sprite, const SDL_Rect& destination, bool fullAlpha);
   void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
   void DrawColorRect(const Affine& localToTarget, const Rect& rect, float cornerRadius, Color color);
-  // The fast way for an upright rectangle: filled rectangles, and small fans for round corners.
+  // The fast way for an upright rectangle: filled rectangles, and round corners copied from their
+  // kept rasters.
   void FillUprightRect(const Affine& localToTarget, const Rect& rect, float radius, SDL_Color tint);
+  // A filled rectangle snapped to whole pixels as the triangles of a fan are (FillSnapped), in
+  // the renderer's draw colour and blend mode; an opaque `tint` is copied from its kept strip.
+  void FillSnappedRect(float x0, float y0, float x1, float y1, SDL_Color tint);
   void DrawOutlinedRect(const Affine& localToTarget, const Rect& rect, float cornerRadius,
                         float outlineWidth, Color fill, Color outline);
   void DrawText(const Text& text, const Affine& localToTarget, float groupAlpha);
   void DrawParticles(const ParticleEmitter& emitter, float groupAlpha);
+  void DrawShade(const Shade& shade, const Affine& localToTarget, float groupAlpha);
 
   // Declared first so that it goes last: the caches' textures belong to it.
   SurfacePtr offscreenSurface_;
@@ -91,12 +102,16 @@ class SdlRenderer final : public Renderer {
   TexturePtr target_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<ShadeLayers> shades_;
+  std::unique_ptr<PanelRasters> panels_;
   Letterbox letterbox_;
   Affine canvasToTarget_;
   RenderStats stats_;
   std::vector<SDL_Rect> clipStack_;      // target pixels; the first is the canvas viewport
   std::vector<const Node*> maskOwners_;  // the masked nodes whose clips are on the stack
   bool imageLibraryReady_ = false;
+  int budgetWidth_ = 0;  // the output size the caches' byte budgets were set for
+  int budgetHeight_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -20,9 +21,22 @@ int RoundUpToStep(int pixels, int step, int maximum) {
   return std::min(maximum, ((clamped + step - 1) / step) * step);
 }
 
+}  // namespace
+
+std::size_t PixelBytes(int width, int height) {
+  return static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height)) * 4;
+}
+
+namespace {
+
 bool IsOpaque(SDL_Surface* surface) {
   if (!surface->format->Amask) return true;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr converted;
+  SDL_Surface* argb = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    argb = converted.get();
+  }
   if (!argb) return false;
   for (int y = 0; y < argb->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
@@ -103,20 +117,51 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
   if (Entry* entry = scaled_.Find(key)) {
     return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
   }
-  if (!askedLastFrame_.contains(key)) {
+  if (!askedLastFrame_.contains(key) || !CopyTimeLeft()) {
     askedThisFrame_.insert(key);
     return base;
   }
+  const auto start = std::chrono::steady_clock::now();
   const SpriteTexture scaled = MakeScaled(source, key);
+  copyMicros_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
   return scaled.texture ? scaled : base;
+}
+
+SurfacePtr SpriteCache::ReadBack(SDL_Texture* texture, int width, int height) {
+  if (!texture || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  TexturePtr scratch(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!scratch || !pixels) return nullptr;
+  // The frame being drawn goes on afterwards as it was: its target, viewport and clip.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  bool read = false;
+  if (SDL_SetRenderTarget(renderer_, scratch.get()) == 0) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    read = SDL_RenderCopy(renderer_, texture, nullptr, &whole) == 0 &&
+           SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return read ? std::move(pixels) : nullptr;
 }
 
 SurfacePtr SpriteCache::ScaledSurface(const Key& source, const ScaledKey& key) {
   const auto& [path, width, height] = source;
+  // Get's raster from its texture (its surface was freed once the texture was made); from the
+  // file again only where the renderer cannot read a texture back.
   SurfacePtr from;
-  if (SurfacePtr* kept = surfaces_.Find(source)) {
-    from.reset(SDL_ConvertSurfaceFormat(kept->get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  } else {
+  if (const Entry* base = textures_.Find(source)) from = ReadBack(base->texture.get(), base->width, base->height);
+  if (!from) {
     SurfacePtr loaded = LoadSurface(path, width, height);
     if (!loaded) return nullptr;
     from.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -138,7 +183,9 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   const bool opaque = IsOpaque(to.get());
   TexturePtr texture = MakeTexture(to.get(), opaque);
   if (!texture) return {};
-  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque, FindAlphaRegions(to.get())});
+  Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque,
+                                           opaque ? AlphaRegions{} : FindAlphaRegions(to.get())},
+                                PixelBytes(copyWidth, copyHeight));
   return {entry.texture.get(), entry.width, entry.height, entry.opaque, entry.regions};
 }
 
@@ -163,11 +210,14 @@ SpriteCache::TurnedTexture SpriteCache::GetTurned(const std::string& path, int p
     const Entry& copy = entry->copy;
     return {{copy.texture.get(), copy.width, copy.height, copy.opaque, copy.regions}, entry->offsetX, entry->offsetY};
   }
-  if (!turnAskedLastFrame_.contains(key)) {
+  if (!turnAskedLastFrame_.contains(key) || !CopyTimeLeft()) {
     turnAskedThisFrame_.insert(key);
     return {};
   }
-  return MakeTurned(key);
+  const auto start = std::chrono::steady_clock::now();
+  TurnedTexture turned = MakeTurned(key);
+  copyMicros_ += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  return turned;
 }
 
 SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
@@ -224,7 +274,8 @@ SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
   if (!texture) return {};
   TurnedEntry& entry = turned_.Insert(
       key, TurnedEntry{Entry{std::move(texture), written.w, written.h, opaque, FindAlphaRegions(turned.get())},
-                       written.x - margin, written.y - margin});
+                       written.x - margin, written.y - margin},
+      PixelBytes(written.w, written.h));
   const Entry& copy = entry.copy;
   return {{copy.texture.get(), copy.width, copy.height, copy.opaque, copy.regions}, entry.offsetX, entry.offsetY};
 }
@@ -244,6 +295,7 @@ TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, SDL_Rende
 }
 
 void SpriteCache::BeginFrame() {
+  copyMicros_ = 0;
   askedLastFrame_ = std::move(askedThisFrame_);
   askedThisFrame_.clear();
   turnAskedLastFrame_ = std::move(turnAskedThisFrame_);
@@ -265,9 +317,9 @@ SpriteTexture SpriteCache::Load(const Key& key) {
       ReportMissing(path, SDL_GetError());
       return {};
     }
-    Entry fresh{std::move(texture), surface->w, surface->h, opaque, FindAlphaRegions(surface.get())};
-    entry = &textures_.Insert(key, std::move(fresh));
-    surfaces_.Insert(key, std::move(surface));
+    // A solid sprite is copied whole, so its alpha regions are never needed.
+    Entry fresh{std::move(texture), surface->w, surface->h, opaque, opaque ? AlphaRegions{} : FindAlphaRegions(surface.get())};
+    entry = &textures_.Insert(key, std::move(fresh), PixelBytes(surface->w, surface->h));
   }
   return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
 }
@@ -282,6 +334,16 @@ SpriteTexture SpriteCache::NaturalSize(const std::string& path) {
     found = natural_.emplace(path, std::make_pair(surface->w, surface->h)).first;
   }
   return {nullptr, found->second.first, found->second.second, false, {}};
+}
+
+SpriteCache::Usage SpriteCache::MemoryUsage() const {
+  return {textures_.Size() + scaled_.Size() + turned_.Size(), textures_.Bytes() + scaled_.Bytes() + turned_.Bytes()};
+}
+
+void SpriteCache::SetByteBudget(std::size_t bytes) {
+  textures_.SetByteBudget(bytes / 2);
+  scaled_.SetByteBudget(bytes * 3 / 8);
+  turned_.SetByteBudget(bytes / 8);
 }
 
 float SpriteCache::AspectRatio(const std::string& path) {

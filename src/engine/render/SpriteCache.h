@@ -7,8 +7,15 @@
 // linear stretch of the texture Get gives), so it draws the same pixels. A scaled copy is made
 // once its size is asked for in two frames in a row (BeginFrame marks the frames), so a sprite
 // whose size is tweened keeps being scaled while drawn instead of being copied anew each frame.
-// The rasters of the latest loads are kept as surfaces too, so that making a scaled copy of one
-// stretches it instead of rasterising the SVG again.
+// A raster's surface is freed once its texture is made; a scaled copy is stretched from the
+// texture's pixels, read back, instead of rasterising the SVG again.
+//
+// The cache holds at most `capacity` textures of each kind and, once SetByteBudget is given, at
+// most that many bytes of pixels in all, dropping the least recently used first.
+//
+// Making copies takes at most about kCopyMicrosPerFrame of a frame: the sizes that settle in a
+// frame with more to copy are copied in the next ones, drawn meanwhile by scaling Get's texture
+// as SDL does (the same pixels), so a screen coming to rest never makes one long frame.
 //
 // GetTurned gives such a copy turned by a quarter or half turn, and where SDL_RenderCopyEx would
 // put it, so that a turned sprite of a steady size is a one-to-one copy too. The turn is made
@@ -32,6 +39,9 @@
 
 namespace engine {
 
+// Bytes of a width x height raster of 32-bit pixels.
+std::size_t PixelBytes(int width, int height);
+
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
@@ -45,7 +55,7 @@ class SpriteCache {
   static constexpr int kSizeStep = 16;
   static constexpr int kMaxRasterSize = 4096;
   static constexpr std::size_t kDefaultCapacity = 256;
-  static constexpr std::size_t kKeptSurfaces = 32;
+  static constexpr long kCopyMicrosPerFrame = 1500;
 
   SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
               std::size_t capacity = kDefaultCapacity);
@@ -83,6 +93,15 @@ class SpriteCache {
   bool IsMissing(const std::string& path) const { return missing_.contains(path); }
 
   std::size_t TextureCount() const { return textures_.Size(); }
+  // What the cache holds: its textures (rasters, scaled and turned copies) and their pixel bytes.
+  struct Usage {
+    std::size_t textures = 0;
+    std::size_t textureBytes = 0;
+  };
+  Usage MemoryUsage() const;
+  // Bounds the pixel bytes of all its textures (shared out between the rasters and their scaled
+  // and turned copies).
+  void SetByteBudget(std::size_t bytes);
   const std::filesystem::path& ContentRoot() const { return contentRoot_; }
 
  private:
@@ -99,10 +118,14 @@ class SpriteCache {
   };
 
   static bool IsSvg(const std::string& path);
+  bool CopyTimeLeft() const { return copyMicros_ < kCopyMicrosPerFrame; }
   SpriteTexture Load(const Key& key);
   SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
   // Get's surface for `source` stretched to the copy size of `key` (ARGB8888).
   SurfacePtr ScaledSurface(const Key& source, const ScaledKey& key);
+  // A texture's pixels (ARGB8888), drawn unblended onto a scratch target and read; nullptr where
+  // the renderer cannot draw to a texture.
+  SurfacePtr ReadBack(SDL_Texture* texture, int width, int height);
   TurnedTexture MakeTurned(const TurnedKey& key);
   // The surface as a texture of `on` (the cache's renderer when not given).
   TexturePtr MakeTexture(SDL_Surface* surface, bool opaque, SDL_Renderer* on = nullptr);
@@ -112,11 +135,11 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::filesystem::path contentRoot_;
   LruCache<Key, Entry> textures_;
-  LruCache<Key, SurfacePtr> surfaces_{kKeptSurfaces};  // the latest loads' rasters, ARGB8888
   std::map<std::string, std::pair<int, int>> natural_;
   std::set<std::string> missing_;
   LruCache<ScaledKey, Entry> scaled_;
   Uint32 textureFormat_ = 0;
+  long copyMicros_ = 0;  // spent making scaled and turned copies this frame
   std::set<ScaledKey> askedLastFrame_;
   std::set<ScaledKey> askedThisFrame_;
   struct TurnedEntry {

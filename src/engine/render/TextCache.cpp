@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
@@ -149,7 +150,7 @@ TextTexture TextCache::Get(const TextRequest& request) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Entry fresh{std::move(texture), surface->w, surface->h};
-    entry = &textures_.Insert(key, std::move(fresh));
+    entry = &textures_.Insert(key, std::move(fresh), PixelBytes(surface->w, surface->h));
   }
   return {entry->texture.get(), entry->width, entry->height};
 }

@@ -58,6 +58,9 @@ class TextCache {
   // The texture stays valid until the next Get.
   TextTexture Get(const TextRequest& request);
   std::size_t TextureCount() const { return textures_.Size(); }
+  std::size_t TextureBytes() const { return textures_.Bytes(); }
+  // Bounds the pixel bytes of its textures, dropping the least recently used first.
+  void SetByteBudget(std::size_t bytes) { textures_.SetByteBudget(bytes); }
   bool FontsAvailable() const { return ttfReady_; }
 
  private:

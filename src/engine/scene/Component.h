@@ -7,6 +7,7 @@
 //   OnDestroy  once, when its node is actually destroyed (end of the frame, or with the scene)
 #pragma once
 
+#include "engine/scene/Math.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -34,6 +35,9 @@ class Component {
   // Whether pointer hit testing may stop at this component's node (images, and any component
   // that wants taps on its rectangle).
   virtual bool IsRaycastTarget() const { return false; }
+  // Whether a raycast target takes the pointer at that canvas point of its rectangle (false lets
+  // it through to what lies below, as through a hole).
+  virtual bool AcceptsRaycastAt(Vec2 /*canvasPoint*/) const { return true; }
 
   Node* GetNode() const { return node_; }
   RectTransform& Transform() const;

@@ -79,6 +79,12 @@ void ParticleEmitter::Simulate(float seconds) {
   }
 }
 
+float ParticleEmitter::LargestParticleSize() const {
+  const bool local = space == SimulationSpace::Local && GetNode();
+  const float scale = local ? std::fabs(Transform().WorldScale().x) : 1.0f;
+  return std::max(std::fabs(startSize), std::fabs(endSize)) * scale;
+}
+
 std::vector<ParticleView> ParticleEmitter::Particles() const {
   std::vector<ParticleView> views;
   views.reserve(particles_.size());

@@ -68,6 +68,8 @@ class ParticleEmitter : public Component {
   void Clear() { particles_.clear(); }
 
   std::vector<ParticleView> Particles() const;
+  // The canvas size of the largest particle it can draw (the larger of its sizes, scaled as drawn).
+  float LargestParticleSize() const;
 
   void OnEnable() override;
   void Update(const FrameInfo& frame) override;

@@ -1,6 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 
@@ -28,6 +29,47 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::Size() const { return (anchorMax - anchorMin) * ParentSize() + sizeDelta; }
+
+namespace {
+
+// How much larger (per axis, in its own units) a transform's rectangle gets at the peaks of the
+// size tweens running on it, and on its ancestors along the axes it stretches with them.
+Vec2 PeakSizeGain(const RectTransform& transform) {
+  Vec2 gain{0.0f, 0.0f};
+  if (const RectTransform* parent = ParentTransform(transform.GetNode())) {
+    const Vec2 inherited = PeakSizeGain(*parent);
+    gain = {(transform.anchorMax.x - transform.anchorMin.x) * inherited.x,
+            (transform.anchorMax.y - transform.anchorMin.y) * inherited.y};
+  }
+  const RectTransform::TweenPeak& peak = transform.tweenPeak;
+  if (peak.sizeTween) {
+    gain.x += std::max(0.0f, peak.sizeDelta.x - transform.sizeDelta.x);
+    gain.y += std::max(0.0f, peak.sizeDelta.y - transform.sizeDelta.y);
+  }
+  return gain;
+}
+
+}  // namespace
+
+Vec2 RectTransform::TweenGrowth() const {
+  // A value of (almost) 0 now draws nothing, so whatever large ratio comes of it is never used
+  // for a drawing of its size.
+  static constexpr float kTiny = 1e-6f;
+  auto ratio = [](float peak, float now) { return std::max(1.0f, std::fabs(peak) / std::max(std::fabs(now), kTiny)); };
+  const Vec2 gain = PeakSizeGain(*this);
+  Vec2 growth{1.0f, 1.0f};
+  if (gain.x > 0.0f || gain.y > 0.0f) {
+    const Vec2 now = Size();
+    growth = {ratio(now.x + gain.x, now.x), ratio(now.y + gain.y, now.y)};
+  }
+  for (const RectTransform* transform = this; transform; transform = ParentTransform(transform->GetNode())) {
+    const TweenPeak& peak = transform->tweenPeak;
+    if (!peak.scaleTween) continue;
+    growth.x *= ratio(peak.scale.x, transform->localScale.x);
+    growth.y *= ratio(peak.scale.y, transform->localScale.y);
+  }
+  return growth;
+}
 
 engine::Rect RectTransform::Rect() const {
   const Vec2 size = Size();

@@ -30,6 +30,18 @@ class RectTransform {
   Vec2 localScale{1.0f, 1.0f};
   float localRotation = 0.0f;
 
+  // While a tween changes localScale or sizeDelta: the largest value it reaches on each axis (the
+  // scale by magnitude) and the tween that set it (nullptr: none runs). The renderer draws a drawing whose
+  // size is being tweened from one raster made at the largest size it reaches, instead of making
+  // a new raster at every step.
+  struct TweenPeak {
+    Vec2 scale{0.0f, 0.0f};
+    Vec2 sizeDelta{0.0f, 0.0f};
+    const void* scaleTween = nullptr;
+    const void* sizeTween = nullptr;
+  };
+  TweenPeak tweenPeak;
+
   Node& GetNode() const { return *owner_; }
 
   // Convenience setters.
@@ -38,6 +50,9 @@ class RectTransform {
   void Stretch();
   // Sets sizeDelta so that Size() becomes `size` with the current anchors.
   void SetSize(Vec2 size);
+  // How many times larger than now (per axis, at least 1) this node's drawing gets while the
+  // scale and size tweens running on it and on its ancestors play (tweenPeak).
+  Vec2 TweenGrowth() const;
 
   // Size of the parent's rectangle (zero for the root, whose size is its sizeDelta).
   Vec2 ParentSize() const;

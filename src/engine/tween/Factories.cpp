@@ -1,5 +1,9 @@
 #include "engine/tween/Factories.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -53,12 +57,86 @@ ColorTweenPtr TintOf(C* component, const char* what, Color color, double duratio
       [component](Color value) { component->color = value; }, color, durationSeconds);
 }
 
+// Which of a transform's tweened values a tween of its scale or size changes.
+enum class Extent { Scale, Size };
+
+// A tween of a node's scale or size that tells the node's transform, while it runs, the largest
+// value it reaches on each axis (RectTransform::tweenPeak), eases and punches included.
+template <class Base>
+class PeakTracked final : public Base {
+ public:
+  template <class... Args>
+  explicit PeakTracked(Extent extent, Args&&... args) : Base(std::forward<Args>(args)...), extent_(extent) {}
+
+ protected:
+  void CaptureStartValues() override {
+    Base::CaptureStartValues();
+    Publish();
+  }
+  void RewindToStart() override {
+    Base::RewindToStart();
+    if (this->StartValuesCaptured()) Publish();
+  }
+  void RenderLocal(std::int64_t local) override {
+    Base::RenderLocal(local);
+    if (local >= this->TotalMicros() - this->DelayMicros()) Withdraw();
+  }
+  void ReleaseOwned() override {
+    Withdraw();
+    Base::ReleaseOwned();
+  }
+
+ private:
+  static constexpr int kSamples = 64;
+
+  // The largest scale by magnitude (a flip draws as large), the largest size as it is.
+  Vec2 Peak() const {
+    const bool scale = extent_ == Extent::Scale;
+    auto measure = [scale](float value) { return scale ? std::fabs(value) : value; };
+    Vec2 peak{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (int i = 0; i <= kSamples; ++i) {
+      const Vec2 value = this->ValueAt(this->EaseValue(static_cast<double>(i) / kSamples));
+      peak = {std::max(peak.x, measure(value.x)), std::max(peak.y, measure(value.y))};
+    }
+    return peak;
+  }
+  void Publish() {
+    Node* node = this->Target();
+    if (!node) return;
+    RectTransform::TweenPeak& peak = node->Transform().tweenPeak;
+    (extent_ == Extent::Scale ? peak.scale : peak.sizeDelta) = Peak();
+    (extent_ == Extent::Scale ? peak.scaleTween : peak.sizeTween) = this;
+  }
+  void Withdraw() {
+    Node* node = this->Target();
+    if (!node) return;
+    RectTransform::TweenPeak& peak = node->Transform().tweenPeak;
+    const void*& owner = extent_ == Extent::Scale ? peak.scaleTween : peak.sizeTween;
+    if (owner != this) return;
+    owner = nullptr;
+    (extent_ == Extent::Scale ? peak.scale : peak.sizeDelta) = {0.0f, 0.0f};
+  }
+
+  Extent extent_;
+};
+
+Vec2TweenPtr OnExtent(Node* node, Extent extent, const char* what, std::function<Vec2()> getter,
+                      std::function<void(Vec2)> setter, Vec2 endValue, double durationSeconds) {
+  if (!node) return Inert<Vec2>(what, endValue, durationSeconds);
+  return Bind<Vec2>(std::make_shared<PeakTracked<ValueTween<Vec2>>>(extent, std::move(getter), std::move(setter),
+                                                                    endValue, durationSeconds),
+                    node);
+}
+
 Vec2TweenPtr Punch(Node* node, const char* what, std::function<Vec2()> getter,
                    std::function<void(Vec2)> setter, Vec2 punch, double durationSeconds,
-                   int vibrato, float elasticity) {
+                   int vibrato, float elasticity, std::optional<Extent> extent = std::nullopt) {
   if (!node) return Inert<Vec2>(what, punch, durationSeconds);
-  Vec2TweenPtr made = std::make_shared<PunchTween<Vec2>>(std::move(getter), std::move(setter), punch,
-                                                          durationSeconds, vibrato, elasticity);
+  Vec2TweenPtr made =
+      extent ? Vec2TweenPtr(std::make_shared<PeakTracked<PunchTween<Vec2>>>(*extent, std::move(getter), std::move(setter),
+                                                                            punch, durationSeconds, vibrato, elasticity))
+             : Vec2TweenPtr(std::make_shared<PunchTween<Vec2>>(std::move(getter), std::move(setter), punch,
+                                                               durationSeconds, vibrato, elasticity));
   made->SetEase(Ease::Linear);
   return Bind(std::move(made), node);
 }
@@ -125,8 +203,8 @@ Vec2TweenPtr MoveAnchored(Node* node, Vec2 anchoredPosition, double durationSeco
 }
 
 Vec2TweenPtr Scale(Node* node, Vec2 scale, double durationSeconds) {
-  return OnNode<Vec2>(
-      node, "Scale", [node] { return node->Transform().localScale; },
+  return OnExtent(
+      node, Extent::Scale, "Scale", [node] { return node->Transform().localScale; },
       [node](Vec2 value) { node->Transform().localScale = value; }, scale, durationSeconds);
 }
 
@@ -135,8 +213,8 @@ Vec2TweenPtr Scale(Node* node, float uniformScale, double durationSeconds) {
 }
 
 Vec2TweenPtr Size(Node* node, Vec2 sizeDelta, double durationSeconds) {
-  return OnNode<Vec2>(
-      node, "Size", [node] { return node->Transform().sizeDelta; },
+  return OnExtent(
+      node, Extent::Size, "Size", [node] { return node->Transform().sizeDelta; },
       [node](Vec2 value) { node->Transform().sizeDelta = value; }, sizeDelta, durationSeconds);
 }
 
@@ -175,7 +253,7 @@ Vec2TweenPtr PunchScale(Node* node, Vec2 punch, double durationSeconds, int vibr
   return Punch(
       node, "PunchScale", [node] { return node->Transform().localScale; },
       [node](Vec2 value) { node->Transform().localScale = value; }, punch, durationSeconds, vibrato,
-      elasticity);
+      elasticity, Extent::Scale);
 }
 
 Vec2TweenPtr PunchAnchored(Node* node, Vec2 punch, double durationSeconds, int vibrato,

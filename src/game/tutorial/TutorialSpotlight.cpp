@@ -7,7 +7,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scripting/SceneQuery.h"
+#include "engine/scene/Shade.h"
 
 namespace game {
 
@@ -17,50 +17,49 @@ void TutorialSpotlight::OnEnable() {
 }
 
 void TutorialSpotlight::LateUpdate(const engine::FrameInfo&) {
-  if (!targets_.empty()) Refresh();
+  if (!holes_.empty()) Refresh();
 }
 
 void TutorialSpotlight::Refresh() {
-  const engine::Vec2 canvas = engine::CanvasSizeOf(*GetNode());
-  hole_.reset();
-  if (!targets_.empty()) {
-    hole_ = tutorial_targets::UnionOf(targets_);
-    if (!hole_ && !missingReported_) {
-      missingReported_ = true;
-      engine::Log::Info(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) +
-                        ": its target is not on screen yet; input is left open until it is");
+  engine::Shade* shade = view_.shade;
+  std::vector<engine::ShadeHole> cut;
+  std::vector<float> radii;
+  openHoles_.clear();
+  for (const Hole& hole : holes_) {
+    const std::optional<engine::Rect> found = hole.target ? hole.target() : std::nullopt;
+    if (!found) continue;
+    const float pad = hole.padding;
+    const engine::Rect rect{found->x - pad, found->y - pad, found->width + 2.0f * pad, found->height + 2.0f * pad};
+    const float radius = hole.cornerRadius == kRound ? std::min(rect.width, rect.height) * 0.5f : hole.cornerRadius;
+    openHoles_.push_back(rect);
+    radii.push_back(radius);
+    if (shade) {
+      const engine::RectTransform& space = shade->Transform();
+      const engine::Vec2 a = space.CanvasToLocal(rect.Min());
+      const engine::Vec2 b = space.CanvasToLocal(rect.Max());
+      cut.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, radius});
     }
   }
-  if (view_.ring) view_.ring->SetActive(hole_.has_value());
-  if (!hole_) {
-    // One pane over everything; it takes the taps only when the step wants no target.
-    Cover(0, {0.0f, 0.0f}, canvas, targets_.empty());
-    for (std::size_t pane = 1; pane < view_.panes.size(); ++pane) Cover(pane, {}, {}, false);
-    return;
+  if (!holes_.empty() && openHoles_.empty() && !missingReported_) {
+    missingReported_ = true;
+    engine::Log::Info(std::string(kTag) + (GetNode()->Parent() ? GetNode()->Parent()->Name() : GetNode()->Name()) +
+                      ": its target is not on screen yet; input is left open until it is");
   }
-  const float pad = view_.padding;
-  const engine::Vec2 lo{hole_->x - pad, hole_->y - pad};
-  const engine::Vec2 hi{hole_->Max().x + pad, hole_->Max().y + pad};
-  hole_ = engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-  Cover(0, {0.0f, hi.y}, {canvas.x, std::max(hi.y, canvas.y)}, true);
-  Cover(1, {0.0f, std::min(lo.y, 0.0f)}, {canvas.x, lo.y}, true);
-  Cover(2, {std::min(lo.x, 0.0f), lo.y}, {lo.x, hi.y}, true);
-  Cover(3, {hi.x, lo.y}, {std::max(hi.x, canvas.x), hi.y}, true);
-  if (view_.ring) {
-    view_.ring->Transform().sizeDelta = hole_->Size();
-    view_.ring->Transform().SetWorldPosition(hole_->Center());
+  if (shade) {
+    if (shade->holes != cut) shade->holes = std::move(cut);
+    // With targets but none on screen, nothing may be stuck behind the shade.
+    shade->raycastTarget = holes_.empty() || !openHoles_.empty();
   }
-}
-
-void TutorialSpotlight::Cover(std::size_t pane, engine::Vec2 min, engine::Vec2 max, bool catchesTaps) {
-  engine::Image* image = view_.panes[pane];
-  if (!image) return;
-  const engine::Vec2 size{std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
-  image->GetNode()->SetActive(size.x > 0.0f && size.y > 0.0f);
-  image->raycastTarget = catchesTaps;
-  engine::RectTransform& transform = image->GetNode()->Transform();
-  transform.sizeDelta = size;
-  transform.SetWorldPosition({min.x + size.x * 0.5f, min.y + size.y * 0.5f});
+  while (view_.addRing && rings_.size() < openHoles_.size()) rings_.push_back(view_.addRing());
+  for (std::size_t i = 0; i < rings_.size(); ++i) {
+    engine::Image* ring = rings_[i];
+    const bool shown = i < openHoles_.size();
+    ring->GetNode()->SetActive(shown);
+    if (!shown) continue;
+    ring->cornerRadius = radii[i];
+    ring->Transform().sizeDelta = openHoles_[i].Size();
+    ring->Transform().SetWorldPosition(openHoles_[i].Center());
+  }
 }
 
 }  // namespace game

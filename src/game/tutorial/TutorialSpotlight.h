@@ -1,21 +1,24 @@
-// The dimming of a tutorial step (a scene component): four shaded panes around a hole over the
-// step's targets, and a ring around the hole. The hole is laid out each time the step is shown,
-// on the targets as they stand then, and follows them while they move. Outside the hole the panes take the player's taps (the step
-// lets only its target be used); a step without targets is one full pane that takes every tap
-// (its own continue button lies above it). When no target is on screen the panes are drawn over
-// everything but let the taps through, so that the player is never stuck behind them.
+// The dimming of a tutorial step (a scene component): a shade over the whole canvas with one hole
+// over each of the step's targets, each in the target's own shape (a rounded rectangle, or a
+// circle), and a ring around each hole. The holes are laid out each time the step is shown, on
+// the targets as they stand then, and follow them while they move. Outside the holes the shade
+// takes the player's taps (the step lets only its targets be used); a step without targets is
+// one full shade that takes every tap (its own continue button lies above it). When no target is
+// on screen the shade is drawn over everything but lets the taps through, so that the player is
+// never stuck behind it.
 #pragma once
 
-#include <array>
-#include <optional>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "game/tutorial/TutorialTarget.h"
 
 namespace engine {
 class Image;
 class Node;
+class Shade;
 }  // namespace engine
 
 namespace game {
@@ -23,31 +26,36 @@ namespace game {
 class TutorialSpotlight final : public engine::Component {
  public:
   static constexpr const char* kTag = "[TutorialUi] ";
+  // A corner radius that rounds a hole by half its shorter side: a circle, or a pill.
+  static constexpr float kRound = -1.0f;
 
   struct View {
-    std::array<engine::Image*, 4> panes{};  // above, below, left and right of the hole
-    engine::Node* ring = nullptr;           // drawn around the hole (optional)
-    float padding = 0.0f;                   // added around the targets on every side
+    engine::Shade* shade = nullptr;
+    // Adds the ring drawn around one hole (none: the holes are not ringed).
+    std::function<engine::Image*()> addRing;
+  };
+  struct Hole {
+    TutorialTarget target;
+    float padding = 0.0f;       // added around the target on every side
+    float cornerRadius = 0.0f;  // of the padded hole; kRound: half its shorter side
   };
 
-  TutorialSpotlight(View view, std::vector<TutorialTarget> targets)
-      : view_(view), targets_(std::move(targets)) {}
+  TutorialSpotlight(View view, std::vector<Hole> holes) : view_(std::move(view)), holes_(std::move(holes)) {}
 
   void OnEnable() override;
   // Follows a target that still moves (a carousel settling, a panel easing in).
   void LateUpdate(const engine::FrameInfo& frame) override;
 
-  // Lays the panes out around the targets as they are now.
+  // Lays the holes out over the targets as they are now.
   void Refresh();
-  // The hole of the last layout (none when the step has no target or none was found).
-  const std::optional<engine::Rect>& Hole() const { return hole_; }
+  // The canvas rectangles of the holes of the last layout, one per target found, in order.
+  const std::vector<engine::Rect>& Holes() const { return openHoles_; }
 
  private:
-  void Cover(std::size_t pane, engine::Vec2 min, engine::Vec2 max, bool catchesTaps);
-
   View view_;
-  std::vector<TutorialTarget> targets_;
-  std::optional<engine::Rect> hole_;
+  std::vector<Hole> holes_;
+  std::vector<engine::Rect> openHoles_;
+  std::vector<engine::Image*> rings_;
   bool missingReported_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Factories.h"
@@ -30,6 +31,9 @@ constexpr float kDimAlpha = 0.66f;
 // The blocker between steps only catches taps; it is all but invisible.
 constexpr float kBlockerAlpha = 0.01f;
 constexpr float kHolePadding = 14.0f;
+// A grid cell's hole: its art's rounded corner, grown with the hole by a few pixels all round.
+constexpr float kCellHolePadding = 4.0f;
+constexpr float kCellHoleRadius = 26.0f;
 constexpr float kRingWidth = 6.0f;
 constexpr float kRingRadius = 30.0f;
 constexpr float kRingPulse = 1.06f;
@@ -84,25 +88,30 @@ class RingPulse final : public engine::Component {
   engine::tween::Vec2TweenPtr pulse_;
 };
 
-// The dimming of a step over the whole canvas, with a hole over `holeTargets` (none: it dims and
-// blocks everything), ringed unless the step draws its own highlight.
-void AddDimming(engine::Node& step, std::vector<TutorialTarget> holeTargets, bool ringed = true) {
+using Hole = TutorialSpotlight::Hole;
+
+// A hole over a grid cell: the cell's own rounded square, a little larger so its edge shows whole.
+Hole CellHole(int index) { return {targets::GridCell(index), kCellHolePadding, kCellHoleRadius}; }
+// A hole over another target: a rounded rectangle around it, with room to spare.
+Hole AroundHole(TutorialTarget target) { return {std::move(target), kHolePadding, kRingRadius}; }
+
+// The dimming of a step over the whole canvas, with a hole over each target (none: it dims and
+// blocks everything), each ringed unless the step draws its own highlight.
+void AddDimming(engine::Node& step, std::vector<Hole> holes, bool ringed = true) {
   engine::Node* node = view::AddStretched(step, "Dimming");
   TutorialSpotlight::View spot;
-  const char* names[] = {"DimTop", "DimBottom", "DimLeft", "DimRight"};
-  for (std::size_t i = 0; i < spot.panes.size(); ++i) {
-    engine::Image* pane = view::AddBox(*node, names[i], {0.0f, 0.0f}, {}, theme::kBackdrop, 0.0f, kDimAlpha);
-    spot.panes[i] = pane;
+  spot.shade = node->AddComponent<engine::Shade>();
+  spot.shade->color = engine::Color::FromHex(theme::kBackdrop, kDimAlpha);
+  if (!holes.empty() && ringed) {
+    spot.addRing = [node] {
+      engine::Image* ring = view::AddBox(*node, "HighlightRing", {0.0f, 0.0f}, {}, theme::kGold, kRingRadius, 0.0f);
+      ring->outlineColor = engine::Color::FromHex(theme::kGold);
+      ring->outlineWidth = kRingWidth;
+      ring->GetNode()->AddComponent<RingPulse>();
+      return ring;
+    };
   }
-  if (!holeTargets.empty() && ringed) {
-    engine::Image* ring = view::AddBox(*node, "HighlightRing", {0.0f, 0.0f}, {}, theme::kGold, kRingRadius, 0.0f);
-    ring->outlineColor = engine::Color::FromHex(theme::kGold);
-    ring->outlineWidth = kRingWidth;
-    ring->GetNode()->AddComponent<RingPulse>();
-    spot.ring = ring->GetNode();
-  }
-  spot.padding = kHolePadding;
-  node->AddComponent<TutorialSpotlight>(spot, std::move(holeTargets));
+  node->AddComponent<TutorialSpotlight>(std::move(spot), std::move(holes));
 }
 
 // A text bubble centred at canvas height `y`; with `withContinue` it holds the continue button.
@@ -141,19 +150,20 @@ engine::Node* AddPoint(engine::Node& step, const char* name) { return view::AddN
 UiStepWithTap* AddTapStep(engine::Node& parent, const char* name, TutorialTarget target, const std::string& text,
                           float bubbleY) {
   engine::Node* node = AddStepNode(parent, name);
-  AddDimming(*node, {target});
+  AddDimming(*node, {AroundHole(target)});
   AddBubble(*node, text, bubbleY);
   engine::Node* point = AddPoint(*node, "TapPosition");
   return node->AddComponent<UiStepWithTap>(point, std::move(target));
 }
 
-// A drag step from one cell onto another; the hole spans `openCells` (the cells the step opens).
+// A drag step from one cell onto another, with a hole over each of `openCells` (the cells the
+// step opens).
 UiStepWithMove* AddMoveStep(engine::Node& parent, const char* name, int fromCell, int toCell,
                             const std::vector<int>& openCells, const std::string& text) {
   engine::Node* node = AddStepNode(parent, name);
-  std::vector<TutorialTarget> hole;
-  for (int cell : openCells) hole.push_back(targets::GridCell(cell));
-  AddDimming(*node, std::move(hole));
+  std::vector<Hole> holes;
+  for (int cell : openCells) holes.push_back(CellHole(cell));
+  AddDimming(*node, std::move(holes));
   AddBubble(*node, text, kOverReels);
   engine::Node* start = AddPoint(*node, "MoveStartPosition");
   engine::Node* stop = AddPoint(*node, "MoveStopPosition");
@@ -162,10 +172,10 @@ UiStepWithMove* AddMoveStep(engine::Node& parent, const char* name, int fromCell
 
 // A message that waits for its continue button; everything else is blocked.
 engine::Node* AddMessageStep(engine::Node& parent, const char* name, const std::string& text, float bubbleY,
-                             std::vector<TutorialTarget> hole = {}) {
+                             std::vector<Hole> holes = {}) {
   engine::Node* node = AddStepNode(parent, name);
   AddTapCatcher(*node);
-  AddDimming(*node, std::move(hole));
+  AddDimming(*node, std::move(holes));
   AddBubble(*node, text, bubbleY, true);
   return node;
 }
@@ -195,7 +205,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
   view.step2_1 = AddMoveStep(steps, "Step2_1", 12, 13, {12, 13}, "Drag a coin onto its twin to merge them");
   {
     engine::Node* step = AddStepNode(steps, "Step2_2");
-    AddDimming(*step, {targets::GridCell(13)});
+    AddDimming(*step, {CellHole(13)});
     AddBubble(*step, "A new level! Every merge makes an item better", kOverReels);
     view.step2_2 = step;
   }
@@ -206,7 +216,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
   {
     engine::Node* step = AddStepNode(steps, "Step4_2");
     AddTapCatcher(*step);
-    AddDimming(*step, {targets::CoinCounter()});
+    AddDimming(*step, {AroundHole(targets::CoinCounter())});
     AddBubble(*step, "Your coins are counted up here", kOverReels);
     view.step4_2 = step;
   }
@@ -221,7 +231,8 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     engine::Node* step = AddStepNode(steps, "Step8_2");
     AddTapCatcher(*step);
     engine::Node* circle = AddCircle(*step, "Step8_2Circle", theme::kGold);
-    AddDimming(*step, {targets::NodeRect(circle)}, /*ringed=*/false);
+    // A round hole the circle's own size: the circle marks the piece and the hole keeps to it.
+    AddDimming(*step, {{targets::NodeRect(circle), 0.0f, TutorialSpotlight::kRound}}, /*ringed=*/false);
     // The circle is drawn above the dimming, on the piece it marks.
     circle->SetAsLastSibling();
     AddBubble(*step, "Common pieces like this one have one star", kBelowBoard, true);
@@ -245,7 +256,7 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
   }
   view.step10_1 = AddTapStep(steps, "Step10_1", targets::CentredChest(), "Double tap the chest to open it", kOverBoard);
   view.step10_2 = AddMessageStep(steps, "Step10_2", "Your new pieces! Tap Continue to place them",
-                                 kBelowBoard, {targets::RewardPieces()});
+                                 kBelowBoard, {AroundHole(targets::RewardPieces())});
   view.step11_1 = AddTapStep(steps, "Step11_1", targets::Tab(PanelType::Storage),
                              "Tap Storage to go back to your board and spin for more", kOverTabs);
   {

@@ -129,3 +129,28 @@ TEST(ImageDiffTest, CountsPixelsAndTheLargestDifference) {
 
 }  // namespace
 }  // namespace engine::render_test
+
+namespace engine::render_test {
+namespace {
+
+// Rounded panels are drawn from kept rasters of their corners and of their colour: drawing them
+// again makes none, and two panels of one look at one place share them.
+TEST_F(OffscreenRender, RoundedPanelsAreDrawnFromKeptRasters) {
+  for (int i = 0; i < 6; ++i) {
+    Image* panel = AddColorBox(4.0f + 15.0f * static_cast<float>(i % 3), 10.0f + 60.0f * static_cast<float>(i / 3), 12.0f,
+                               40.0f, Color::FromHex(0x3b3470));
+    panel->cornerRadius = 5.0f;
+  }
+  Image* twin = AddColorBox(4.0f, 10.0f, 12.0f, 40.0f, Color::FromHex(0x3b3470));
+  twin->cornerRadius = 5.0f;
+  const Png first = RenderToPng();
+  const std::size_t kept = renderer->Panels().Count();
+  EXPECT_LE(kept, 6u * 4u + 2u) << "at most four corners a panel, a strip of the colour and of the canvas";
+  const Png again = RenderToPng();
+  EXPECT_EQ(renderer->Panels().Count(), kept) << "a second frame makes no raster";
+  ExpectColor(again, 10, 170, {0x3b, 0x34, 0x70}, 0);  // the middle of the first panel
+  ExpectColor(again, 4, 150, {0, 0, 0}, 0);            // its rounded-off top-left corner
+}
+
+}  // namespace
+}  // namespace engine::render_test

@@ -12,6 +12,7 @@
 #include "game/puzzle/ChestQueue.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/tutorial/TutorialManager.h"
+#include "engine/scene/Shade.h"
 #include "game/tutorial/TutorialSpotlight.h"
 #include "game/tutorial/TutorialOverlayFixture.h"
 
@@ -70,20 +71,21 @@ TEST_F(TutorialOverlayTest, AStepShownBeforeItsTargetPointsAtItOnceItAppears) {
   Advance(450);
   ExpectAt(OverlayNode("HelpingHand/Hand")->Transform().WorldPosition(), spin, "fingertip");
   auto* spotlight = Step("Step1_1")->GetComponentInChildren<TutorialSpotlight>();
-  ASSERT_TRUE(spotlight->Hole().has_value());
-  ExpectAt(spotlight->Hole()->Center(), spin, "hole");
+  ASSERT_EQ(spotlight->Holes().size(), 1u);
+  ExpectAt(spotlight->Holes()[0].Center(), spin, "hole");
 }
 
 TEST_F(TutorialOverlayTest, TheHoleFollowsATargetThatMoves) {
   Ui().TurnOnStep1_1();
   auto* spotlight = Step("Step1_1")->GetComponentInChildren<TutorialSpotlight>();
   ASSERT_NE(spotlight, nullptr);
-  ASSERT_TRUE(spotlight->Hole().has_value());
-  ExpectAt(spotlight->Hole()->Center(), SpinButtonNode()->Transform().WorldCenter(), "hole");
+  ASSERT_EQ(spotlight->Holes().size(), 1u);
+  ExpectAt(spotlight->Holes()[0].Center(), SpinButtonNode()->Transform().WorldCenter(), "hole");
   const engine::Vec2 moved = SpinButtonNode()->Transform().WorldPosition() + engine::Vec2{0.0f, -80.0f};
   SpinButtonNode()->Transform().SetWorldPosition(moved);
   Advance(20);
-  ExpectAt(spotlight->Hole()->Center(), SpinButtonNode()->Transform().WorldCenter(), "hole after the move");
+  ASSERT_EQ(spotlight->Holes().size(), 1u);
+  ExpectAt(spotlight->Holes()[0].Center(), SpinButtonNode()->Transform().WorldCenter(), "hole after the move");
   engine::Node* hit = Run().router.HitTest(SpinButtonNode()->Transform().WorldCenter());
   ASSERT_NE(hit, nullptr);
   EXPECT_TRUE(hit->IsInSubtreeOf(SpinButtonNode())) << hit->Path();
@@ -98,8 +100,8 @@ TEST_F(TutorialOverlayTest, CircleOfStep8_2IsPlacedBeforeTheStepShows) {
   // The dimming laid its hole out as the step became visible: it found the circle already there.
   auto* spotlight = shown->GetComponentInChildren<TutorialSpotlight>();
   ASSERT_NE(spotlight, nullptr);
-  ASSERT_TRUE(spotlight->Hole().has_value());
-  ExpectAt(spotlight->Hole()->Center(), piece, "hole");
+  ASSERT_EQ(spotlight->Holes().size(), 1u);
+  ExpectAt(spotlight->Holes()[0].Center(), piece, "hole");
   auto* button = shown->GetComponentInChildren<engine::Button>();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->GetNode()->Name(), "ContinueButton");
@@ -223,7 +225,7 @@ TEST_F(TutorialOverlayTest, TheBlockerCatchesAClickOnTheSpinButton) {
 TEST_F(TutorialOverlayTest, WithStep1_1ShownTheSpinButtonTakesTheClick) {
   Ui().TurnOnStep1_1();
   // Beside the hole the dimming takes taps; in it the spin button does.
-  EXPECT_EQ(Run().router.HitTest(CellCentre(12))->Name(), "DimBottom");
+  EXPECT_EQ(Run().router.HitTest(CellCentre(12))->Name(), "Dimming");
   Run().input.ClickNode(SpinButtonNode());
   Advance(50);
   EXPECT_TRUE(Slots().IsSpinning());
@@ -249,10 +251,69 @@ TEST_F(TutorialOverlayTest, AMissingTargetLeavesTheGameOpen) {
   Ui().TurnOnStep10_1();
   auto* spotlight = Step("Step10_1")->GetComponentInChildren<TutorialSpotlight>();
   ASSERT_NE(spotlight, nullptr);
-  EXPECT_FALSE(spotlight->Hole().has_value());
+  EXPECT_TRUE(spotlight->Holes().empty());
   Run().input.ClickNode(SpinButtonNode());
   Advance(50);
   EXPECT_TRUE(Slots().IsSpinning());
+}
+
+// Each step opens one hole per target, in the target's own shape: what lies between the targets
+// (or outside a round target's circle) stays dimmed and takes no taps.
+TEST_F(TutorialOverlayTest, MergeStepsOpenAHoleOverEachOpenCellOnly) {
+  struct Case {
+    const char* step;
+    std::function<void(TutorialUi&)> show;
+    std::vector<int> open;
+    std::vector<int> shut;  // cells between the open ones, inside their bounding box
+  };
+  const Case cases[] = {
+      {"Step3_2", [](TutorialUi& ui) { ui.TurnOnStep3_2(); }, {7, 11, 12, 13}, {6, 8}},
+      {"Step3_3", [](TutorialUi& ui) { ui.TurnOnStep3_3(); }, {7, 11, 12, 13, 17}, {6, 8, 16, 18}},
+      {"Step6_2", [](TutorialUi& ui) { ui.TurnOnStep6_2(); }, {7, 10, 11, 12, 13, 17, 22}, {6, 8, 15, 16, 21}},
+  };
+  for (const Case& look : cases) {
+    look.show(Ui());
+    auto* spotlight = Step(look.step)->GetComponentInChildren<TutorialSpotlight>();
+    ASSERT_NE(spotlight, nullptr) << look.step;
+    EXPECT_EQ(spotlight->Holes().size(), look.open.size()) << look.step;
+    for (int cell : look.open) {
+      engine::Node* hit = Run().router.HitTest(CellCentre(cell));
+      ASSERT_NE(hit, nullptr) << look.step << " cell " << cell;
+      EXPECT_TRUE(hit->IsInSubtreeOf(Storage().Cell(cell)->GetNode())) << look.step << " cell " << cell << ": " << hit->Path();
+    }
+    for (int cell : look.shut) {
+      engine::Node* hit = Run().router.HitTest(CellCentre(cell));
+      ASSERT_NE(hit, nullptr) << look.step << " cell " << cell;
+      EXPECT_EQ(hit->Name(), "Dimming") << look.step << " cell " << cell;
+    }
+    Ui().ResetSteps();
+  }
+}
+
+TEST_F(TutorialOverlayTest, TheChestMergeHoleKeepsOffTheStorageTab) {
+  Ui().TurnOnStep6_1();
+  auto* spotlight = Step("Step6_1")->GetComponentInChildren<TutorialSpotlight>();
+  ASSERT_NE(spotlight, nullptr);
+  const engine::Rect tab = TabNode(PanelType::Storage)->Transform().WorldRect();
+  ASSERT_EQ(spotlight->Holes().size(), 2u);
+  for (const engine::Rect& hole : spotlight->Holes()) EXPECT_GT(hole.y, tab.Max().y) << "a hole reaches the tab bar";
+  EXPECT_EQ(Run().router.HitTest({tab.Center().x, tab.Max().y - 4.0f})->Name(), "Dimming");
+}
+
+TEST_F(TutorialOverlayTest, TheCommonPieceHoleIsTheCircleItself) {
+  const engine::Vec2 piece{410.0f, 1230.0f};
+  Ui().TurnOnStep8_2(piece);
+  const engine::Rect circle = Ui().GetView().step8_2Circle->Transform().WorldRect();
+  auto* spotlight = Step("Step8_2")->GetComponentInChildren<TutorialSpotlight>();
+  ASSERT_EQ(spotlight->Holes().size(), 1u);
+  EXPECT_NEAR(spotlight->Holes()[0].width, circle.width, 0.5f) << "the hole runs past the circle";
+  const auto* shade = Step("Step8_2")->GetComponentInChildren<engine::Shade>();
+  ASSERT_NE(shade, nullptr);
+  const engine::Vec2 centre = shade->Transform().CanvasToLocal(piece);
+  EXPECT_TRUE(shade->InHole(centre));
+  // Inside the circle's square but beyond its rim.
+  const float reach = circle.width * 0.5f * 0.9f;
+  EXPECT_FALSE(shade->InHole(shade->Transform().CanvasToLocal(piece + engine::Vec2{reach, reach})));
 }
 
 // The boot's own overlay: built inactive above the game window, given to the tutorial, and
