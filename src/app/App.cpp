@@ -119,6 +119,7 @@ struct Session {
     if (!game || game->Ui().GetState() != game::UiController::State::Loaded) return;
     if (auto* registry = game::ManagerHandler::Instance(); registry && registry->SaveManager()) {
       registry->SaveManager()->Save();
+      registry->SaveManager()->Flush();
     }
   }
 

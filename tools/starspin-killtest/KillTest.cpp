@@ -232,7 +232,10 @@ int RunChild(const std::filesystem::path& contentFolder, const std::filesystem::
              std::uint64_t seed, int moves) {
   engine::Random::Shared().Seed(seed);
   game::simulation::HeadlessGame game(contentFolder, {}, dataFolder, /*saving=*/true);
-  const auto state = [&dataFolder] {
+  // What a finished move left on the disk: the game writes its saves off the frame loop, so the
+  // child waits for them first, as a pause does.
+  const auto state = [&dataFolder, &game] {
+    if (game.Managers().SaveManager()) game.Managers().SaveManager()->Flush();
     const SaveOnDisk save = ReadSave(dataFolder);
     return save.exists && save.error.empty() ? save.fingerprint : std::string("none");
   };

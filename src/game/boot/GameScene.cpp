@@ -23,6 +23,7 @@
 #include "game/ui/GameWindowView.h"
 #include "game/ui/LoaderWindowView.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/SaveFailedNoticeView.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UiController.h"
 #include "game/ui/ViewParts.h"
@@ -84,6 +85,7 @@ GameScene BuildGameScene(engine::Node& root) {
   scene.uiController = ui->AddComponent<UiController>();
   scene.loaderWindow = BuildLoaderWindow(*ui);
   SelfExclusionPopup* selfExcluded = BuildSelfExclusionPopup(*ui);
+  BuildSaveFailedNotice(*ui);
   scene.uiController->SetReferences({scene.loaderWindow, gameWindow, selfExcluded});
   return scene;
 }

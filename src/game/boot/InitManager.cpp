@@ -127,6 +127,7 @@ void InitManager::CreateAndWire(CreatedManagers& m) {
   refs_.popupManager->Init();                                                                   // 5
   m.save = std::make_unique<SaveManager>(environment_.dataFolder, environment_.time);           // 6
   m.save->Init(&remoteConfig);
+  refs_.gameFlowMonoManager->SetSaveManager(m.save.get());
   m.ads = std::make_unique<AdsManager>(AdsManagerServices{environment_.services.ads,           // 7
                                                          environment_.services.analytics, environment_.time,
                                                          environment_.scheduler});

@@ -11,6 +11,7 @@ void GameFlowMonoManager::Wire(IAdsManager* adsManager, ICurrencyManager* curren
 
 void GameFlowMonoManager::OnApplicationPause(bool pauseStatus) {
   engine::Log::Debug(std::string("[GameFlowMonoManager] OnApplicationPause ") + (pauseStatus ? "True" : "False"));
+  if (pauseStatus && saveManager_) saveManager_->Flush();
   if (_adsManager && _adsManager->IsInit()) _adsManager->OnAppPause(pauseStatus);
   if (!pauseStatus && _currencyManager) _currencyManager->TryRefillCurrencyAfterPause();
 }

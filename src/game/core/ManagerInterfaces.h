@@ -111,12 +111,17 @@ class ISaveManager {
   virtual GameSave& CurrentSave() = 0;
   virtual bool IsInit() const = 0;
   virtual void Save() = 0;
+  // Returns once every save so far has reached the file (or failed); Save may leave the writing
+  // to another thread.
+  virtual void Flush() {}
   virtual void CanSave(bool canSave) = 0;
   // True when a save exists that could be neither read nor copied aside: the game then runs
   // without saving rather than write over the player's progress.
   virtual bool IsSavingDisabled() const { return false; }
   // A short sentence for the player saying why progress is not saved; empty while saving works.
   virtual std::string SavingDisabledReason() const { return {}; }
+  // A short sentence for the player once a save could not be written; empty while none failed.
+  virtual std::string SaveFailedNotice() const { return {}; }
 };
 
 class IObfuscationSystem {

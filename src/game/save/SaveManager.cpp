@@ -37,12 +37,18 @@ SaveManager::SaveManager(std::filesystem::path dataFolder, const engine::TimeSou
 
 SaveManager::SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveFileWriter> fileWriter,
                          const engine::TimeSource* time)
-    : savePath_(SavePathIn(dataFolder)), fileWriter_(std::move(fileWriter)), time_(time) {
+    : SaveManager(std::move(dataFolder), MakeSaveWriter(std::move(fileWriter)), time) {}
+
+SaveManager::SaveManager(std::filesystem::path dataFolder, std::unique_ptr<ISaveWriter> writer,
+                         const engine::TimeSource* time)
+    : savePath_(SavePathIn(dataFolder)), time_(time), writer_(std::move(writer)) {
   if (!time_) {
     ownedTime_ = std::make_unique<engine::RealTimeSource>();
     time_ = ownedTime_.get();
   }
 }
+
+SaveManager::~SaveManager() { writer_.reset(); }
 
 std::filesystem::path SaveManager::SavePathIn(const std::filesystem::path& dataFolder) {
   return dataFolder / kSaveFileName;
@@ -150,19 +156,36 @@ void SaveManager::Save() {
   std::error_code folderError;
   std::filesystem::create_directories(savePath_.parent_path(), folderError);
   if (folderError) {
-    LogError("cannot create the save folder " + savePath_.parent_path().string() + ": " + folderError.message());
+    SaveFailed("cannot create the save folder " + savePath_.parent_path().string() + ": " + folderError.message());
     return;
   }
   if (!_obfuscationSystem) _obfuscationSystem = std::make_unique<Rijndael>();
   std::optional<std::vector<std::uint8_t>> bytes = _obfuscationSystem->Encrypt(json);
   if (!bytes) {
-    LogError("the save could not be enciphered; the file is left as it was");
+    SaveFailed("the save could not be enciphered");
     return;
   }
-  std::string writeError;
-  if (!fileWriter_->Replace(savePath_, *bytes, writeError)) {
-    LogError("the save was not written (" + writeError + "); the file is left as it was");
+  // The next launch would refuse it unread and start a first play: the last save stays instead.
+  if (bytes->size() > kMaxSaveFileBytes) {
+    SaveFailed("the save has " + std::to_string(bytes->size()) + " bytes, more than a save may have (" +
+               std::to_string(kMaxSaveFileBytes) + ")");
+    return;
   }
+  writer_->Write({savePath_, std::move(*bytes),
+                  [this](const std::string& error) { SaveFailed("the save was not written (" + error + ")"); }});
+}
+
+void SaveManager::Flush() { writer_->Flush(); }
+
+void SaveManager::SaveFailed(const std::string& why) {
+  LogError(why + "; the file is left as it was");
+  std::lock_guard lock(failureMutex_);
+  saveFailed_ = true;
+}
+
+std::string SaveManager::SaveFailedNotice() const {
+  std::lock_guard lock(failureMutex_);
+  return saveFailed_ ? kSaveFailedNotice : "";
 }
 
 void SaveManager::ClearSave(const std::filesystem::path& dataFolder) {

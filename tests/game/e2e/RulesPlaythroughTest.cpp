@@ -19,6 +19,7 @@
 #include "game/storage/IStorageItemState.h"
 #include "game/storage/StorageEventArgs.h"
 #include "game/storage/StorageGridRules.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace game {
 namespace {
@@ -40,12 +41,7 @@ T Param(const Logged& event, const std::string& name) {
   return T{};
 }
 
-GameSave ReadSaveFile(const std::filesystem::path& dataFolder) {
-  SaveManager reader(dataFolder);
-  reader.Init(nullptr);
-  reader.Load({}).Result();
-  return reader.CurrentSave();
-}
+GameSave ReadSaveFile(const std::filesystem::path& dataFolder) { return testing_support::SaveOnDisk(dataFolder); }
 
 class RulesPlaythroughTest : public ::testing::Test {
  protected:

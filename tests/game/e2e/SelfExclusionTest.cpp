@@ -110,6 +110,7 @@ TEST_F(SelfExclusionTest, AListedDeviceSeesOnlyTheBlockAndTheLaunchIsNotCounted)
       EXPECT_EQ(launch.boot->Managers()->save->CurrentSave().gameCount, 4);
     }
     launch.boot->Managers()->save->Save();
+    launch.boot->Managers()->save->Flush();
     EXPECT_EQ(GameCountInSaveFile(folder.Path()), c.blocked ? 3 : 4);
   }
 }

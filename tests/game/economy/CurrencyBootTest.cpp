@@ -8,6 +8,7 @@
 #include "game/core/ManagerHandler.h"
 #include "game/boot/GameStartup.h"
 #include "game/economy/CurrencyManager.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ class CurrencyBootTest : public ::testing::Test {
     save.CurrentSave().nextRefillTime = nextRefillTime;
     save.Save();
   }
-  game::GameSave ReadSave() {
-    game::SaveManager save(data.Path());
-    save.Init(nullptr);
-    save.Load({}).Result();
-    return save.CurrentSave();
-  }
+  game::GameSave ReadSave() { return testing_support::SaveOnDisk(data.Path()); }
   game::ICurrencyManager& Currency() { return *game::ManagerHandler::Instance()->CurrencyManager(); }
   double Now() const { return engine::ToUnixSeconds(loop.time.UtcNow()); }
 

@@ -8,6 +8,7 @@
 #include "game/pictures/IPicturePartState.h"
 #include "game/pictures/IPictureState.h"
 #include "game/storage/IStorageItemState.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace game {
 namespace {
@@ -59,10 +60,7 @@ TEST(PictureCompletionTest, FinishingThePictureTurnsItsChestsIntoBasicChestsAndO
     EXPECT_EQ(items[cell]->CurrentLevelData()->RemoteDataChestId(), "chest_BC3");
   }
 
-  SaveManager reader(data.Path());
-  reader.Init(nullptr);
-  reader.Load({}).Result();
-  const GameSave& file = reader.CurrentSave();
+  const GameSave file = testing_support::SaveOnDisk(data.Path());
   for (const auto& record : file.storageItemStates) {
     EXPECT_NE(record.type, StorageItemType::PictureChest);
     if (std::find(pictureChestCells.begin(), pictureChestCells.end(), record.gridPosition) != pictureChestCells.end()) {

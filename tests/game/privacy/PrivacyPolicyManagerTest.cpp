@@ -21,6 +21,7 @@
 #include "game/save/SaveManager.h"
 #include "sdk/analytics/RecordingAnalyticsService.h"
 #include "support/TempDir.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace game {
 namespace {
@@ -28,11 +29,8 @@ namespace {
 using privacy_test::RecordingAdsManager;
 using privacy_test::ServedRemoteConfig;
 
-bool AcceptedInSaveFile(const std::filesystem::path& dataFolder) {
-  SaveManager reader(dataFolder);
-  reader.Init(nullptr);
-  reader.Load({}).Result();
-  return reader.CurrentSave().isPrivacyPolicyAccepted;
+bool AcceptedInSaveFile(const std::filesystem::path& dataFolder, SaveManager& writing) {
+  return testing_support::SaveOnDisk(dataFolder, &writing).isPrivacyPolicyAccepted;
 }
 
 std::vector<std::string> Names(const std::vector<sdk::RecordingAnalyticsService::LoggedEvent>& events) {
@@ -121,7 +119,7 @@ TEST_F(PrivacyPolicyManagerTest, AcceptingFlushesTheQueueSavesAndSendsTheAccepte
   manager->AcceptPolicy();
 
   EXPECT_TRUE(manager->IsPrivacyAccepted());
-  EXPECT_TRUE(AcceptedInSaveFile(data_.Path())) << "consent is saved at once";
+  EXPECT_TRUE(AcceptedInSaveFile(data_.Path(), save_)) << "consent is saved at once";
   EXPECT_EQ(ads_.agreements, (std::vector<bool>{false, true}));
   EXPECT_EQ(collectionWhenAdsTold_.back(), true);
   const auto& events = service_.Events();
@@ -144,7 +142,7 @@ TEST_F(PrivacyPolicyManagerTest, RefusingLaterSendsNoEventAndWithdrawsConsentFro
   manager->UnacceptPolicy();
 
   EXPECT_FALSE(manager->IsPrivacyAccepted());
-  EXPECT_FALSE(AcceptedInSaveFile(data_.Path()));
+  EXPECT_FALSE(AcceptedInSaveFile(data_.Path(), save_));
   EXPECT_FALSE(service_.IsAnalyticsCollectionEnabled());
   // The ads manager turns a refusal into "do_not_sell" = "True" and a cleared consent flag.
   EXPECT_EQ(ads_.agreements, (std::vector<bool>{false, true, false}));
@@ -153,7 +151,7 @@ TEST_F(PrivacyPolicyManagerTest, RefusingLaterSendsNoEventAndWithdrawsConsentFro
 
   // And back: each acceptance sends its own event.
   manager->AcceptPolicy();
-  EXPECT_TRUE(AcceptedInSaveFile(data_.Path()));
+  EXPECT_TRUE(AcceptedInSaveFile(data_.Path(), save_));
   int accepted = 0;
   for (const auto& event : service_.Events()) accepted += event.name == "privacy_policy_accepted";
   EXPECT_EQ(accepted, 2);

@@ -26,6 +26,7 @@
 #include "game/save/SaveManager.h"
 #include "game/ui/ShellFixture.h"
 #include "game/ui/ViewParts.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace game::chest_queue {
 
@@ -149,12 +150,7 @@ class ChestQueueTest : public ::testing::Test {
   }
 
   // The save as written to disk now.
-  GameSave SavedOnDisk() {
-    SaveManager reader(run_->data);
-    reader.Init(nullptr);
-    reader.Load({}).Result();
-    return reader.CurrentSave();
-  }
+  GameSave SavedOnDisk() { return testing_support::SaveOnDisk(run_->data); }
 
  private:
   std::unique_ptr<testing_support::TempDir> data_;

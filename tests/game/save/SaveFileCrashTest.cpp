@@ -59,6 +59,7 @@ TEST_F(SaveFileCrashTest, ACrashBetweenTheTemporaryWriteAndTheRenameLeavesTheOld
   EXPECT_EQ(relaunched->CurrentSave(), EveryMemberSet());
   relaunched->CurrentSave().basicCurrency = 6;
   relaunched->Save();
+  relaunched->Flush();
   EXPECT_EQ(Loaded()->CurrentSave().basicCurrency, 6);
   EXPECT_FALSE(std::filesystem::exists(TemporaryPath()));
 }

@@ -95,6 +95,7 @@ class SaveManagerTest : public ::testing::Test {
     manager->CurrentSave() = save;
     manager->SetManagersToSave({});
     manager->Save();
+    manager->Flush();
     ASSERT_TRUE(std::filesystem::exists(SavePath()));
   }
 
@@ -177,6 +178,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileStartsAFirstPlayWithOneErrorLine) {
     // The bad file is replaced by the next save.
     manager->SetManagersToSave({});
     manager->Save();
+    manager->Flush();
     EXPECT_EQ(LoadedManager()->CurrentSave(), FirstPlay());
   }
 }
@@ -199,6 +201,8 @@ TEST_F(SaveManagerTest, SaveAsksEachSaveableInTurnThenWritesWhatTheyCopied) {
   manager->SetManagersToSave({&currency, &pictures, &storage, &tutorial});
 
   manager->Save();
+
+  manager->Flush();
   EXPECT_THAT(turns, ::testing::ElementsAre("Currency", "PictureCollection", "Storage", "Tutorial"));
   const GameSave reloaded = LoadedManager()->CurrentSave();
   EXPECT_EQ(reloaded.basicCurrency, 640);
@@ -211,6 +215,7 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeTheSaveableListIsHandedOver) {
   auto manager = LoadedManager();
   manager->CurrentSave().basicCurrency = 99;
   manager->Save();
+  manager->Flush();
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
@@ -225,11 +230,13 @@ TEST_F(SaveManagerTest, WhileSavingIsHeldOffTheFileStaysAsItWas) {
   manager->CanSave(false);
   manager->CurrentSave().gameCount = 100;
   manager->Save();
+  manager->Flush();
   EXPECT_EQ(ReadBytes(SavePath()), before);
   EXPECT_TRUE(turns.empty());  // not even the managers are asked
 
   manager->CanSave(true);
   manager->Save();
+  manager->Flush();
   const GameSave reloaded = LoadedManager()->CurrentSave();
   EXPECT_EQ(reloaded.gameCount, 100);
   EXPECT_EQ(reloaded.basicCurrency, 1);
@@ -248,6 +255,7 @@ TEST_F(SaveManagerTest, ASaveableThatFailsEndsTheSaveWithoutWriting) {
 
   engine::ScopedLogCapture log;
   manager->Save();
+  manager->Flush();
   EXPECT_THAT(turns, ::testing::ElementsAre("Currency", "PictureCollection"));
   EXPECT_EQ(ReadBytes(SavePath()), before);
   EXPECT_EQ(log->Count(LogLevel::Error, "picture state torn"), 1);
@@ -260,6 +268,7 @@ TEST_F(SaveManagerTest, AMissingDataFolderIsCreatedOnSave) {
   manager.Load({}).Result();
   manager.SetManagersToSave({});
   manager.Save();
+  manager.Flush();
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "gameSave.dat"));
 }
 
@@ -277,6 +286,7 @@ TEST_F(SaveManagerTest, TheFirstLaunchGetsTheStartBalanceAndEveryLaunchIsCounted
     first.CurrentSave().basicCurrency = 37;
     first.SetManagersToSave({});
     first.Save();
+    first.Flush();
   }
   SaveManager later(data.Path());
   later.Init(&config);
@@ -305,7 +315,64 @@ TEST_F(SaveManagerTest, TheLaunchCountStopsAtItsLargestValue) {
   EXPECT_EQ(manager->CurrentSave().gameCount, std::numeric_limits<int>::max());
   manager->SetManagersToSave({});
   manager->Save();
+  manager->Flush();
   EXPECT_EQ(LoadedManager()->CurrentSave().gameCount, std::numeric_limits<int>::max());
+}
+
+// A record grown past what the reader takes (a catalogue with an enormous grid, say) would make
+// every later launch refuse the file and start a first play: it is not written, the last save
+// stays, and the player is told that saving failed.
+TEST_F(SaveManagerTest, ASaveTooBigForItsReaderIsNeverWrittenOverTheLastSave) {
+  WriteSave(EveryMemberSet());
+  const auto lastSave = ReadBytes(SavePath());
+  auto manager = LoadedManager();
+  manager->SetManagersToSave({});
+  const std::string level(1000, 'x');
+  for (std::size_t bytes = 0; bytes <= SaveManager::kMaxSaveFileBytes; bytes += level.size())
+    manager->CurrentSave().unlockedElements.push_back(level);
+  engine::ScopedLogCapture log;
+  manager->Save();
+  manager->Flush();
+  EXPECT_EQ(log->Count(LogLevel::Error, "more than a save may have (4194304); the file is left as it was"), 1);
+  EXPECT_EQ(ReadBytes(SavePath()), lastSave);
+  EXPECT_EQ(LoadedManager()->CurrentSave(), EveryMemberSet());
+  EXPECT_EQ(manager->SaveFailedNotice(), SaveManager::kSaveFailedNotice);
+
+  // Once it fits again, it is written.
+  manager->CurrentSave().unlockedElements.resize(3);
+  manager->Save();
+  manager->Flush();
+  EXPECT_EQ(LoadedManager()->CurrentSave().unlockedElements, manager->CurrentSave().unlockedElements);
+}
+
+// A disk that refuses the file (full, read-only): every failed save says why in the log, the old
+// file stays, and the notice for the player is there from the first failure on.
+TEST_F(SaveManagerTest, ASaveTheDiskRefusesIsLoggedAndLeavesANoticeForThePlayer) {
+  class FullDisk final : public ISaveFileWriter {
+   public:
+    bool Replace(const std::filesystem::path&, const std::vector<std::uint8_t>&, std::string& error) override {
+      error = "cannot write gameSave.dat.tmp: No space left on device";
+      return false;
+    }
+  };
+  WriteSave(EveryMemberSet());
+  const auto lastSave = ReadBytes(SavePath());
+  SaveManager manager(data.Path(), std::make_unique<FullDisk>());
+  manager.Init(nullptr);
+  manager.Load({}).Result();
+  manager.SetManagersToSave({});
+  EXPECT_EQ(manager.SaveFailedNotice(), "");
+  engine::ScopedLogCapture log;
+  for (int save = 0; save < 3; ++save) {
+    manager.CurrentSave().basicCurrency = save;
+    manager.Save();
+    manager.Flush();
+  }
+  EXPECT_EQ(log->Count(LogLevel::Error, "[SaveManager] the save was not written (cannot write gameSave.dat.tmp: No "
+                                        "space left on device); the file is left as it was"),
+            3);
+  EXPECT_EQ(manager.SaveFailedNotice(), SaveManager::kSaveFailedNotice);
+  EXPECT_EQ(ReadBytes(SavePath()), lastSave);
 }
 
 // Each unreadable save gets a copy of its own, named by the moment it was kept (a second one in
@@ -406,6 +473,7 @@ class UnopenableSaveTest : public SaveManagerTest {
     manager->SetManagersToSave({&currency});
     manager->CanSave(true);
     manager->Save();
+    manager->Flush();
     checkUntouched();
     EXPECT_FALSE(std::filesystem::exists(AtomicSaveFileWriter::TemporaryPathFor(SavePath())));
   }

@@ -201,10 +201,12 @@ TEST(StorageSequenceTest, ASeededRunKeepsTheInvariantsAndReloadsToTheSameGrid) {
     if (::testing::Test::HasFailure()) break;
 
     if (step % 40 == 39) {
+      game.save.Flush();
       Launch reloaded(world, folder.Path(), false);
       ExpectSameGrid(storage, reloaded.Storage());
     }
   }
+  game.save.Flush();
   Launch reloaded(world, folder.Path(), false);
   ExpectSameGrid(storage, reloaded.Storage());
 

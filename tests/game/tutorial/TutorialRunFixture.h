@@ -25,6 +25,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/ShellFixture.h"
+#include "support/game/SaveOnDisk.h"
 
 namespace game::tutorial_run {
 
@@ -40,18 +41,15 @@ inline void WriteFirstPlaySave(const std::filesystem::path& dataFolder, bool tut
   save.Save();
 }
 
+// The bytes of a file, once the running game's saves are on the disk.
 inline std::string FileBytes(const std::filesystem::path& path) {
+  testing_support::FlushSaves();
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The save file as a fresh launch would read it.
-inline GameSave ReadSaveFile(const std::filesystem::path& dataFolder) {
-  SaveManager save(dataFolder);
-  save.Init(nullptr);
-  save.Load({}).Result();
-  return save.CurrentSave();
-}
+inline GameSave ReadSaveFile(const std::filesystem::path& dataFolder) { return testing_support::SaveOnDisk(dataFolder); }
 
 class TutorialRun {
  public:
