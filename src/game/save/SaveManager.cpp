@@ -153,12 +153,6 @@ void SaveManager::Save() {
   }
 
   const std::string json = WriteGameSaveJson(_currentSave);
-  std::error_code folderError;
-  std::filesystem::create_directories(savePath_.parent_path(), folderError);
-  if (folderError) {
-    SaveFailed("cannot create the save folder " + savePath_.parent_path().string() + ": " + folderError.message());
-    return;
-  }
   if (!_obfuscationSystem) _obfuscationSystem = std::make_unique<Rijndael>();
   std::optional<std::vector<std::uint8_t>> bytes = _obfuscationSystem->Encrypt(json);
   if (!bytes) {

@@ -49,7 +49,7 @@ class SynchronousSaveWriter final : public ISaveWriter {
 };
 
 // The build's writer over `fileWriter` (the atomic file writer when empty): a writing thread, or
-// in place where the build has no threads.
+// in place where the build has no threads. A missing save folder is made before each write.
 std::unique_ptr<ISaveWriter> MakeSaveWriter(std::unique_ptr<ISaveFileWriter> fileWriter = nullptr);
 
 }  // namespace game
