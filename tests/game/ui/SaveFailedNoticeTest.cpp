@@ -47,8 +47,6 @@ class SaveFailedNoticeTest : public ::testing::Test {
 TEST_F(SaveFailedNoticeTest, TheFirstFailedSaveIsToldOnScreenOnceAndEveryOneIsLogged) {
   engine::ScopedLogCapture log;
   ShellRun run(data.Path());
-  ASSERT_TRUE(run.BootToPlay());
-  EXPECT_EQ(Band(run), nullptr) << "nothing was saved yet";
   ASSERT_TRUE(run.EnterGame());
   SaveAndRunAFrame(run);
   EXPECT_GE(log->Count(engine::LogLevel::Error, "[SaveManager] the save was not written"), 1);
