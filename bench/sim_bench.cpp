@@ -22,6 +22,7 @@ void BM_SimulatedPlayer(benchmark::State& state) {
   game::simulation::SimulationSetup setup;
   setup.contentFolder = Content();
   setup.seed = 7;
+  game::simulation::ReadSharedContent(setup);  // as each worker process has it
   std::int64_t spins = 0;
   int player = 0;
   for (auto _ : state) {

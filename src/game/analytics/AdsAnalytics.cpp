@@ -3,6 +3,7 @@
 namespace game {
 
 void AdsAnalytics::SendAdEvent(const AdAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   DescribeAndSend(std::make_shared<AdAnalyticEvent>(std::vector<AnalyticsParameter>{
       {"ad_type", AdTypeName(parameters.AdType)},
       {"ad_action", AdActionName(parameters.AdAction)},

@@ -56,6 +56,8 @@ class AnalyticsManager final : public IAnalyticsManager, public IManager {
 
   // Events may go out now: services ready, a loaded save, privacy policy accepted.
   bool IsCanSend() const;
+  // The service keeps nothing: the senders build no event at all.
+  bool IsDiscarding() const { return analyticsService_.RecordsNothing(); }
   ISaveManager* SaveManager() const { return saveManager_; }
   const std::vector<std::shared_ptr<AnalyticEvent>>& EventsToSend() const { return _eventsToSend; }
   bool IsListeningToServicesInit() const { return onInitSubscription_ != 0; }

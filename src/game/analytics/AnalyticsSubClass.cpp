@@ -17,8 +17,11 @@ void AnalyticsSubClass::DebugLogWarning(std::string_view message) const {
   if (analyticsManager_.IsDebugLogOn()) engine::Log::Warning(std::string(AnalyticsManager::kTag).append(message));
 }
 
+bool AnalyticsSubClass::IsDiscarding() const { return analyticsManager_.IsDiscarding(); }
+
 void AnalyticsSubClass::DescribeAndSend(std::shared_ptr<AnalyticEvent> analyticEvent) {
-  DebugLog(DescribeAnalyticEvent(analyticEvent->Name(), analyticEvent->Parameters()));
+  if (analyticsManager_.IsDebugLogOn())
+    DebugLog(DescribeAnalyticEvent(analyticEvent->Name(), analyticEvent->Parameters()));
   Send(std::move(analyticEvent));
 }
 

@@ -24,7 +24,10 @@ class AnalyticsSubClass {
   void DebugLog(std::string_view message) const;
   void DebugLogWarning(std::string_view message) const;
 
-  // Writes the event's "Analytic Event: …" debug line, then hands it to the manager.
+  // True when the service keeps nothing: a sender then builds no event and returns at once.
+  bool IsDiscarding() const;
+  // Writes the event's "Analytic Event: …" debug line (while the debug switch is on), then hands
+  // it to the manager.
   void DescribeAndSend(std::shared_ptr<AnalyticEvent> analyticEvent);
   void Send(std::shared_ptr<AnalyticEvent> analyticEvent);
 

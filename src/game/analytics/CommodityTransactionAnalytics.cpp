@@ -6,6 +6,7 @@
 namespace game {
 
 void CommodityTransactionAnalytics::SendCommodityTransaction(const CommodityTransactionAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   ++idTracker_;
   const std::string commodityId =
       RunScopedId(GameCountOf(Manager().SaveManager(), "commodity_transaction"), idTracker_);

@@ -5,6 +5,7 @@
 namespace game {
 
 void FtueAnalytics::SendFtueStepEvent(const FtueAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   DescribeAndSend(std::make_shared<FtueAnalyticEvent>(std::vector<AnalyticsParameter>{
       {"step_number", parameters.StepNumber},
       {"step_name", parameters.StepName},

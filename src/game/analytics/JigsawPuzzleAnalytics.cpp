@@ -5,6 +5,7 @@
 namespace game {
 
 void JigsawPuzzleAnalytics::SendGetPuzzleEvent(const CollectPuzzleAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   DescribeAndSend(std::make_shared<CollectPuzzleAnalyticEvent>(std::vector<AnalyticsParameter>{
       {"chest_id", parameters.ChestId},
       {"chest_name", parameters.ChestName},

@@ -5,6 +5,7 @@
 namespace game {
 
 void LoadingAnalytics::SendLoadingStepEvent(const LoadingAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   DescribeAndSend(std::make_shared<LoadingAnalyticEvent>(std::vector<AnalyticsParameter>{
       {"step_number", parameters.StepNumber},
       {"step_name", parameters.StepName},
@@ -14,6 +15,7 @@ void LoadingAnalytics::SendLoadingStepEvent(const LoadingAnalyticParameters& par
 }
 
 void LoadingAnalytics::SendLoadingStepEvent(const AppOpenAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   DescribeAndSend(std::make_shared<AppOpenAnalyticEvent>(std::vector<AnalyticsParameter>{
       {"is_first_open", AnalyticsBool(parameters.IsFirstOpen)},
       {"loading_duration", parameters.LoadingDuration},

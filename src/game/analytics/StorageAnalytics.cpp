@@ -17,6 +17,7 @@ void StorageAnalytics::SendMergeEvent(const StorageActionAnalyticParameters& par
 }
 
 void StorageAnalytics::SendActionEvent(ActionType actionType, const StorageActionAnalyticParameters& parameters) {
+  if (IsDiscarding()) return;
   const std::string actionId = RunScopedId(GameCountOf(saveManager_, "treasury_action"), actionNumber_);
   ++actionNumber_;
   DescribeAndSend(std::make_shared<StorageAnalyticEvent>(std::vector<AnalyticsParameter>{

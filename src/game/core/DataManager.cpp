@@ -10,9 +10,20 @@ DataManager::DataManager(std::filesystem::path contentFolder) : contentFolder_(s
   empty_.Load();
 }
 
+DataManager::DataManager(std::filesystem::path contentFolder, std::shared_ptr<const InGameDataSo> catalogue)
+    : DataManager(std::move(contentFolder)) {
+  readAlready_ = std::move(catalogue);
+}
+
 bool DataManager::Init() {
+  if (readAlready_) {
+    _inGameDataSo = readAlready_;
+    _inGameData = _inGameDataSo.get();
+    loadError_.clear();
+    return true;
+  }
   std::string error;
-  auto data = ReadCatalogueFile(contentFolder_ / kCatalogueFileName, error);
+  std::shared_ptr<const InGameDataSo> data = ReadCatalogueFile(contentFolder_ / kCatalogueFileName, error);
   if (!data) {
     loadError_ = error;
     engine::Log::Error("[DataManager] The catalogue could not be loaded: " + error);

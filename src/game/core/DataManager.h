@@ -1,6 +1,8 @@
 // The design-time data catalogue (a scene component): Init() reads content/catalogue.json from
 // the content folder and hands the tree out through IDataManager. When the catalogue cannot be
 // read, IsLoaded() is false, LoadError() says why, and the accessors show an empty catalogue.
+// A catalogue read already (the simulator reads it once for all the games a process plays) can be
+// handed over instead; the tree is never changed once read, so games may share it.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +18,8 @@ namespace game {
 class DataManager final : public engine::Component, public IDataManager, public IManager {
  public:
   explicit DataManager(std::filesystem::path contentFolder);
+  // Init() takes `catalogue` (read from that folder) instead of reading the file.
+  DataManager(std::filesystem::path contentFolder, std::shared_ptr<const InGameDataSo> catalogue);
 
   // Reads and loads the catalogue; true when it was read. Errors are logged.
   bool Init();
@@ -35,7 +39,8 @@ class DataManager final : public engine::Component, public IDataManager, public 
   const IInGameData& Data() const { return _inGameData ? *_inGameData : empty_; }
 
   std::filesystem::path contentFolder_;
-  std::unique_ptr<InGameDataSo> _inGameDataSo;
+  std::shared_ptr<const InGameDataSo> _inGameDataSo;
+  std::shared_ptr<const InGameDataSo> readAlready_;
   const IInGameData* _inGameData = nullptr;
   InGameDataSo empty_;
   std::string loadError_;

@@ -1,7 +1,6 @@
 #include "game/pictures/PicturePartState.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "game/core/DataRecords.h"
 #include "game/pictures/PictureEvents.h"
@@ -18,6 +17,7 @@ int PicturePartState::BoardSize() const {
 
 void PicturePartState::RevealPiece(int piecePosition) {
   _save.revealedPositions.push_back(piecePosition);
+  raritiesLeft_.reset();
   if (static_cast<int>(_save.revealedPositions.size()) == BoardSize()) {
     _isUnlock = true;
     _isRevealed = true;
@@ -41,34 +41,33 @@ const PicturePartSave& PicturePartState::Save() {
   return _save;
 }
 
-std::vector<PieceRarity> PicturePartState::RaritiesToReveal() const {
-  std::vector<PieceRarity> rarities;
-  const IGridData* grid = data_ ? data_->GridData() : nullptr;
-  if (!grid) return rarities;
-  const std::unordered_set<int> revealed(_save.revealedPositions.begin(), _save.revealedPositions.end());
-  const auto& pieces = grid->GridPieces();
-  for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
-    if (!revealed.contains(i)) rarities.push_back(pieces[i].Rarity());
-  return rarities;
+const PicturePartState::RaritiesLeft& PicturePartState::RaritiesToReveal() const {
+  const std::vector<int>& revealedPositions = _save.revealedPositions;
+  if (raritiesLeft_ && raritiesLeft_->revealedCount == revealedPositions.size()) return *raritiesLeft_;
+  RaritiesLeft left;
+  left.revealedCount = revealedPositions.size();
+  if (const IGridData* grid = data_ ? data_->GridData() : nullptr) {
+    const auto& pieces = grid->GridPieces();
+    std::vector<bool> revealed(pieces.size(), false);
+    for (int position : revealedPositions)
+      if (position >= 0 && position < static_cast<int>(pieces.size())) revealed[static_cast<std::size_t>(position)] = true;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (revealed[i]) continue;
+      const PieceRarity rarity = pieces[i].Rarity();
+      left.lowest = std::min(left.lowest, rarity);
+      left.highest = std::max(left.highest, rarity);
+      if (std::find(left.distinct.begin(), left.distinct.end(), rarity) == left.distinct.end())
+        left.distinct.push_back(rarity);
+    }
+  }
+  raritiesLeft_ = std::move(left);
+  return *raritiesLeft_;
 }
 
-PieceRarity PicturePartState::GetLowestRarityToReveal() const {
-  PieceRarity lowest = PieceRarity::RARITY_5;
-  for (PieceRarity rarity : RaritiesToReveal()) lowest = std::min(lowest, rarity);
-  return lowest;
-}
+PieceRarity PicturePartState::GetLowestRarityToReveal() const { return RaritiesToReveal().lowest; }
 
-PieceRarity PicturePartState::GetHighestRarityToReveal() const {
-  PieceRarity highest = PieceRarity::RARITY_1;
-  for (PieceRarity rarity : RaritiesToReveal()) highest = std::max(highest, rarity);
-  return highest;
-}
+PieceRarity PicturePartState::GetHighestRarityToReveal() const { return RaritiesToReveal().highest; }
 
-std::vector<PieceRarity> PicturePartState::GetAllRarityToReveal() const {
-  std::vector<PieceRarity> distinct;
-  for (PieceRarity rarity : RaritiesToReveal())
-    if (std::find(distinct.begin(), distinct.end(), rarity) == distinct.end()) distinct.push_back(rarity);
-  return distinct;
-}
+std::vector<PieceRarity> PicturePartState::GetAllRarityToReveal() const { return RaritiesToReveal().distinct; }
 
 }  // namespace game

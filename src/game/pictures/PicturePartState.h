@@ -2,6 +2,9 @@
 // completes the part (OnRevealed) before the reveal's own save request (OnSave).
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/pictures/IPicturePartState.h"
 #include "game/save/GameSave.h"
 
@@ -25,8 +28,15 @@ class PicturePartState final : public IPicturePartState {
   std::vector<PieceRarity> GetAllRarityToReveal() const override;
 
  private:
-  // The board entries whose position is not revealed, in ascending position.
-  std::vector<PieceRarity> RaritiesToReveal() const;
+  // The rarities of the board entries whose position is not revealed: the lowest, the highest
+  // and each distinct one in ascending position of its first entry. Worked out once per reveal.
+  struct RaritiesLeft {
+    std::size_t revealedCount = 0;
+    PieceRarity lowest = PieceRarity::RARITY_5;
+    PieceRarity highest = PieceRarity::RARITY_1;
+    std::vector<PieceRarity> distinct;
+  };
+  const RaritiesLeft& RaritiesToReveal() const;
   int BoardSize() const;
   void PartRevealed();
 
@@ -36,6 +46,7 @@ class PicturePartState final : public IPicturePartState {
   // The live revealed positions are the record's own list.
   PicturePartSave _save;
   Event onRevealed_, onSave_;
+  mutable std::optional<RaritiesLeft> raritiesLeft_;
 };
 
 }  // namespace game

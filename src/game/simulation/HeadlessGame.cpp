@@ -26,11 +26,13 @@ constexpr std::int64_t kBootMillis = 500;
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-                           std::filesystem::path dataFolder, bool saving)
+                           std::filesystem::path dataFolder, bool saving,
+                           std::shared_ptr<const InGameDataSo> catalogue)
     : dataFolder_(std::move(dataFolder)),
       saving_(saving),
       ui_(std::make_unique<UiController>()),
-      dataManager_(std::make_unique<DataManager>(contentFolder)),
+      dataManager_(catalogue ? std::make_unique<DataManager>(contentFolder, std::move(catalogue))
+                             : std::make_unique<DataManager>(contentFolder)),
       popups_(std::make_unique<PopupManager>()),
       gameFlow_(std::make_unique<GameFlowMonoManager>()),
       tutorial_(std::make_unique<TutorialManager>()),

@@ -28,6 +28,7 @@ namespace game {
 class CurrencyManager;
 class DataManager;
 class GameFlowMonoManager;
+class InGameDataSo;
 class InitManager;
 class NotificationsManager;
 class PopupManager;
@@ -45,8 +46,10 @@ class HeadlessGame {
   // `dataFolder` must not hold a save; it is removed again when the game goes (the boot may
   // leave a device id file there on machines without a machine id). With `saving` the game keeps
   // saving as a player's does, and a save already in the folder is the one the boot loads.
+  // `catalogue`, when given, is the content folder's catalogue read already.
   HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-               std::filesystem::path dataFolder, bool saving = false);
+               std::filesystem::path dataFolder, bool saving = false,
+               std::shared_ptr<const InGameDataSo> catalogue = nullptr);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -1,4 +1,5 @@
-// The analytics service of a simulated player: collection is off and every event is dropped.
+// The analytics service of a simulated player: collection is off and every event is dropped; the
+// analytics manager, told so, builds none.
 #pragma once
 
 #include "sdk/analytics/AnalyticsService.h"
@@ -11,6 +12,7 @@ class NullAnalyticsService final : public sdk::IAnalyticsService {
   void LogEvent(const std::string&) override {}
   void SetAnalyticsCollectionEnabled(bool) override {}
   bool IsAnalyticsCollectionEnabled() const override { return false; }
+  bool RecordsNothing() const override { return true; }
 };
 
 }  // namespace game::simulation

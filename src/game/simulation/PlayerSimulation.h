@@ -23,6 +23,10 @@ namespace game::simulation {
 // The seed of player `playerIndex` (a mix of both, so that neighbouring players differ widely).
 std::uint64_t PlayerSeed(std::uint64_t seed, int playerIndex);
 
+// Reads the content folder's catalogue into the setup, for all its games to share. A catalogue
+// that cannot be read is left to each game, whose boot then fails with the reason.
+void ReadSharedContent(SimulationSetup& setup);
+
 // Nothing (and `error` says why) when the game does not boot with this content.
 std::optional<PlayerRecord> SimulatePlayer(const SimulationSetup& setup, int playerIndex, std::string& error);
 

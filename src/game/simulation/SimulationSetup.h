@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+namespace game {
+class InGameDataSo;
+}
 
 namespace game::simulation {
 
@@ -32,6 +37,9 @@ struct SimulationSetup {
   std::uint64_t seed = 1;
   PlayerPace pace;
   PlayerLimits limits;
+  // The content folder's catalogue, read once for every game of the run (ReadSharedContent); while
+  // it is empty, each game reads the folder itself.
+  std::shared_ptr<const InGameDataSo> catalogue;
 };
 
 }  // namespace game::simulation

@@ -128,7 +128,9 @@ PlayersRun RunInWorkers(const SimulationSetup& setup, int players, int workers) 
 
 }  // namespace
 
-PlayersRun RunPlayers(const SimulationSetup& setup, int players, int workers) {
+PlayersRun RunPlayers(const SimulationSetup& given, int players, int workers) {
+  SimulationSetup setup = given;
+  if (!setup.catalogue) ReadSharedContent(setup);  // before the workers fork: each has it
   workers = std::clamp(workers, 1, std::max(players, 1));
   PlayersRun run;
   if (workers == 1) {

@@ -44,6 +44,7 @@ engine::Task<> SlotManager::Load(engine::CancellationToken) {
     _slotResults = SlotResultsDrawData::From(_remoteConfig->SlotResults());
     _slotItemsRandom = SlotItemsDrawData::From(_remoteConfig->SlotItemsRandom());
     _spinCost = CheckedSpinCost(_remoteConfig->GetBasicRemoteData().SpinCost());
+    possible_ = {};
   } else {
     engine::Log::Error(std::string(kLogTag) + "loaded without remote configuration");
   }
@@ -233,7 +234,25 @@ SlotItemPtr SlotManager::DrawStorageItem(bool isSame) {
   return _sameStorageItem;
 }
 
-std::vector<const SlotStorageItemRemoteData*> SlotManager::PossibleStorageItems() const {
+const std::vector<const SlotStorageItemRemoteData*>& SlotManager::PossibleStorageItems() const {
+  const std::vector<std::string>* unlocked = _storageManager ? &_storageManager->UnlockedItemLevelsIds() : nullptr;
+  const std::size_t unlockedCount = unlocked ? unlocked->size() : 0;
+  const IPictureData* picture = CurrentPictureData();
+  const bool same = possible_.found && possible_.unlocked == unlocked && possible_.unlockedCount == unlockedCount &&
+                    possible_.picture == picture &&
+                    (unlockedCount == 0 || unlocked->back() == possible_.lastUnlocked);
+  if (!same) {
+    possible_.items = FindPossibleStorageItems();
+    possible_.found = true;
+    possible_.unlocked = unlocked;
+    possible_.unlockedCount = unlockedCount;
+    possible_.lastUnlocked = unlockedCount > 0 ? unlocked->back() : std::string();
+    possible_.picture = picture;
+  }
+  return possible_.items;
+}
+
+std::vector<const SlotStorageItemRemoteData*> SlotManager::FindPossibleStorageItems() const {
   std::vector<std::string> allowed;
   if (_storageManager) allowed = _storageManager->UnlockedItemLevelsIds();
   if (_dataManager) {

@@ -53,8 +53,9 @@ class SlotManager final : public ISlotManager, public IManager {
   JackpotType DetectJackpot(const std::vector<SlotItemPtr>& symbols) const;
 
   // The entries of "slot_items" whose level the player may receive now and whose family exists,
-  // in document order.
-  std::vector<const SlotStorageItemRemoteData*> PossibleStorageItems() const;
+  // in document order. Kept until a level is unlocked or the current picture changes.
+  const std::vector<const SlotStorageItemRemoteData*>& PossibleStorageItems() const;
+  std::vector<const SlotStorageItemRemoteData*> FindPossibleStorageItems() const;
   // The basic family with this id, else the current picture's chests; nullptr when neither.
   const IStorageItemData* FindFamily(const std::string& storageItemId) const;
   const IPictureData* CurrentPictureData() const;
@@ -74,6 +75,18 @@ class SlotManager final : public ISlotManager, public IManager {
   int _spinCost = 0;
   bool _spinForced = false;
   std::vector<SlotItemPtr> _forcedResult;
+
+  // What PossibleStorageItems found, and what it depends on: the unlocked levels (a list that
+  // only grows) and the current picture.
+  struct PossibleItems {
+    bool found = false;
+    const std::vector<std::string>* unlocked = nullptr;
+    std::size_t unlockedCount = 0;
+    std::string lastUnlocked;
+    const IPictureData* picture = nullptr;
+    std::vector<const SlotStorageItemRemoteData*> items;
+  };
+  mutable PossibleItems possible_;
 };
 
 }  // namespace game

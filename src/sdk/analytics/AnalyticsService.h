@@ -38,6 +38,9 @@ class IAnalyticsService {
   virtual void LogEvent(const std::string& name) = 0;
   virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
   virtual bool IsAnalyticsCollectionEnabled() const = 0;
+  // True for a service that keeps nothing it is given, whatever the switch (the simulator's):
+  // the game then does not even build its events.
+  virtual bool RecordsNothing() const { return false; }
 };
 
 }  // namespace sdk

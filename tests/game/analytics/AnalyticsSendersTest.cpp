@@ -195,3 +195,40 @@ TEST_F(AnalyticsSendersTest, DebugLineListsEachParameterOnItsOwnLineBeforeSendin
 }
 
 }  // namespace
+
+// A service that keeps nothing (the simulator's): no family builds, describes, queues or hands
+// over an event, whether the gate is open or not.
+TEST(AnalyticsSendersDiscardingTest, NoFamilyBuildsAnEventForAServiceThatKeepsNothing) {
+  class KeepsNothing final : public sdk::IAnalyticsService {
+   public:
+    void LogEvent(const std::string&, const std::vector<sdk::AnalyticsParameter>&) override { ++handedOver; }
+    void LogEvent(const std::string&) override { ++handedOver; }
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    bool IsAnalyticsCollectionEnabled() const override { return false; }
+    bool RecordsNothing() const override { return true; }
+    int handedOver = 0;
+  };
+  for (bool gateOpen : {false, true}) {
+    SCOPED_TRACE(gateOpen ? "gate open" : "gate closed");
+    KeepsNothing service;
+    FakeCloudServices services;
+    services.isInit = gateOpen;
+    FakeSaveManager saveManager{5, gateOpen};
+    AnalyticsManager manager{service, services};
+    manager.ResolveDependencies(&saveManager);
+    engine::ScopedLogCapture log;
+    manager.GetLoadingAnalytics().SendLoadingStepEvent(LoadingAnalyticParameters{-1, "Init end", 0.125, false});
+    manager.GetLoadingAnalytics().SendLoadingStepEvent(AppOpenAnalyticParameters{true, 1.5});
+    manager.GetFtueAnalytics().SendFtueStepEvent(FtueAnalyticParameters{1, "1_1", 2.0, false});
+    manager.GetJigsawPuzzleAnalytics().SendGetPuzzleEvent(CollectPuzzleAnalyticParameters{});
+    manager.GetStorageAnalytics().SendSpinEvent(StorageActionAnalyticParameters{});
+    manager.GetStorageAnalytics().SendMergeEvent(StorageActionAnalyticParameters{});
+    manager.GetCommodityTransactionAnalytics().SendCommodityTransaction(TransactionWithId("1"));
+    manager.GetAdsAnalytics().SendAdEvent(AdAnalyticParameters{});
+    manager.GetPrivacyPolicyAnalytics().SendPolicyShown();
+    manager.GetPrivacyPolicyAnalytics().SendPolicyAccepted();
+    EXPECT_EQ(service.handedOver, 0);
+    EXPECT_TRUE(manager.EventsToSend().empty());
+    EXPECT_TRUE(log->Lines().empty());
+  }
+}

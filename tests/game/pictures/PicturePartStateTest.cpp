@@ -98,5 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
                    R::RARITY_5, R::RARITY_1, {}}),
     [](const auto& info) { return info.param.name; });
 
+// The answers follow each reveal: the same part asked before and after every piece agrees with a
+// fresh part loaded with the positions revealed so far.
+TEST(PicturePartStateTest, TheRarityQueriesFollowEveryReveal) {
+  testing::TestCatalogue catalogue;
+  const testing::TestCatalogue::Board board = {R::RARITY_1, R::RARITY_4, R::RARITY_2, R::RARITY_1,
+                                               R::RARITY_5, R::RARITY_2, R::RARITY_3, R::RARITY_1};
+  const IPicturePartData* data = PartOf(catalogue, board);
+  PicturePartState part(data, PicturePartSave{true, false, {}});
+  std::vector<int> revealed;
+  for (int position : {4, 0, 3, 7, 1, 6, 2, 5}) {
+    SCOPED_TRACE("after " + std::to_string(revealed.size()) + " pieces");
+    const PicturePartState fresh(data, PicturePartSave{true, false, revealed});
+    EXPECT_EQ(part.GetLowestRarityToReveal(), fresh.GetLowestRarityToReveal());
+    EXPECT_EQ(part.GetHighestRarityToReveal(), fresh.GetHighestRarityToReveal());
+    EXPECT_EQ(part.GetAllRarityToReveal(), fresh.GetAllRarityToReveal());
+    part.RevealPiece(position);
+    revealed.push_back(position);
+  }
+  EXPECT_TRUE(part.GetAllRarityToReveal().empty());
+}
+
 }  // namespace
 }  // namespace game

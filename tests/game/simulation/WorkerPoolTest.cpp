@@ -3,6 +3,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/boot/BootFixture.h"
+#include "game/simulation/PlayerSimulation.h"
 #include "game/simulation/WorkerPool.h"
 
 namespace game::simulation {
@@ -28,6 +29,27 @@ TEST(WorkerPoolTest, WorkerProcessesReproduceThePlayersOfASingleProcess) {
   }
   // Different seeds give different players.
   EXPECT_NE(ToJson(here.records[0]), ToJson(here.records[1]));
+}
+
+// The catalogue read once and shared by every game of a process plays exactly as each game
+// reading the folder for itself.
+TEST(WorkerPoolTest, PlayersOnASharedCatalogueMatchPlayersReadingTheirOwn) {
+  SimulationSetup own;
+  own.contentFolder = game::testing::ShippedContent();
+  own.seed = 77;
+  own.limits.maxSpins = 150;
+  SimulationSetup shared = own;
+  ReadSharedContent(shared);
+  ASSERT_NE(shared.catalogue, nullptr);
+  for (int player = 0; player < 3; ++player) {
+    SCOPED_TRACE(player);
+    std::string ownError;
+    std::string sharedError;
+    const std::optional<PlayerRecord> reading = SimulatePlayer(own, player, ownError);
+    const std::optional<PlayerRecord> sharing = SimulatePlayer(shared, player, sharedError);
+    ASSERT_TRUE(reading && sharing) << ownError << sharedError;
+    EXPECT_EQ(ToJson(*sharing), ToJson(*reading));
+  }
 }
 
 TEST(WorkerPoolTest, AContentFolderThatDoesNotBootIsReportedPerPlayer) {

@@ -59,6 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {"picture_cancer_chest_4", "coin_1", "basic_chest_1", "picture_cancer_chest_1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One slot machine through a game: what it may offer follows every level unlocked since the last
+// spin and every change of the current picture, never an earlier answer.
+TEST_F(SlotTest, PossibleElementsFollowEachUnlockAndEachPictureChange) {
+  Start();
+  const auto items = [this] {
+    std::vector<std::string> described = Describe(slot.GetPossibleElements());
+    described.erase(described.begin(), described.begin() + 3);  // the three signs
+    return described;
+  };
+  collection.SetCurrent(data->PicturesData().at(0));
+  EXPECT_EQ(items(), (std::vector<std::string>{"picture_taurus_chest_1", "coin_1", "basic_chest_1"}));
+  storage.unlockedIds.push_back("coin_3");
+  EXPECT_EQ(items(), (std::vector<std::string>{"picture_taurus_chest_1", "coin_1", "coin_3", "basic_chest_1"}));
+  storage.unlockedIds.push_back("picture_taurus_chest_2");
+  EXPECT_EQ(items(), (std::vector<std::string>{"picture_taurus_chest_1", "picture_taurus_chest_2", "coin_1", "coin_3",
+                                               "basic_chest_1"}));
+  // The owned taurus chest level is offered as the current picture's chest, where the document
+  // lists it.
+  collection.SetCurrent(data->PicturesData().at(1));
+  EXPECT_EQ(items(), (std::vector<std::string>{"picture_gemini_chest_2", "coin_1", "coin_3", "basic_chest_1",
+                                               "picture_gemini_chest_1"}));
+  // A list of the same length with another level last (the record rebuilt) is a change too.
+  storage.unlockedIds.back() = "basic_chest_7";
+  EXPECT_EQ(items(), (std::vector<std::string>{"coin_1", "coin_3", "basic_chest_1", "picture_gemini_chest_1",
+                                               "basic_chest_7"}));
+}
+
 TEST_F(SlotTest, PossibleElementsShowTheLevelImagesAndDrawNothing) {
   Start();
   engine::Random::Shared().Seed(5);
