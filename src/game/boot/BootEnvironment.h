@@ -18,6 +18,8 @@
 
 namespace game {
 
+class RemoteRecordCache;
+
 struct BootServices {
   sdk::IAnalyticsService* analytics = nullptr;
   sdk::ICloudServices* cloud = nullptr;
@@ -35,6 +37,8 @@ struct BootEnvironment {
   engine::AudioDevice* audio = nullptr;  // optional: without it sounds play silently
   // How web addresses and the game's own pages are handed to the browser; empty: the system's.
   engine::ProgramLauncher urlLauncher;
+  // Optional: the remote records read by earlier games of this process (the simulator's).
+  RemoteRecordCache* remoteRecords = nullptr;
 };
 
 }  // namespace game

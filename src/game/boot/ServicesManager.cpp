@@ -14,7 +14,7 @@ ServicesManager::~ServicesManager() {
 
 void ServicesManager::Init() {
   remoteConfigManager_ = std::make_unique<game::RemoteConfigManager>(
-      *environment_.services.remoteConfig, environment_.services.reachability);
+      *environment_.services.remoteConfig, environment_.services.reachability, environment_.remoteRecords);
   analyticsManager_ = std::make_unique<game::AnalyticsManager>(*environment_.services.analytics, *this);
 }
 

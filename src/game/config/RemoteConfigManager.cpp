@@ -10,8 +10,9 @@
 namespace game {
 
 RemoteConfigManager::RemoteConfigManager(sdk::IRemoteConfigService& service,
-                                         const engine::INetworkReachability* reachability)
-    : service_(service), internetConnectionCheck_(reachability) {}
+                                         const engine::INetworkReachability* reachability,
+                                         RemoteRecordCache* records)
+    : service_(service), internetConnectionCheck_(reachability), records_(records) {}
 
 void RemoteConfigManager::DebugLog(const std::string& message) const {
   if (_isDebugLogOn) engine::Log::Debug(kLogTag + message);
@@ -113,12 +114,18 @@ Record RemoteConfigManager::DeserializeData(ConfigKeys key, Parse parse) const {
   const char* name = ConfigKeyName(key);
   const std::string text = service_.GetValue(name);
   if (text.empty()) return Record{};
+  if (records_) {
+    if (std::optional<Record> known = records_->Find<Record>(key, text)) return std::move(*known);
+  }
 
   std::string error;
   if (text.size() > kMaxRemoteDocumentBytes) {
     error = std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(kMaxRemoteDocumentBytes);
   } else if (auto document = engine::ParseJson(text, &error)) {
-    if (auto record = parse(*document, error)) return std::move(*record);
+    if (auto record = parse(*document, error)) {
+      if (records_) records_->Keep(key, text, *record);
+      return std::move(*record);
+    }
   } else {
     error = "not JSON: " + error;
   }

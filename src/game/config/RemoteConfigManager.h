@@ -22,6 +22,7 @@
 #include "game/config/ConfigKeys.h"
 #include "game/config/InternetConnectionCheck.h"
 #include "game/config/PrivacyPolicyData.h"
+#include "game/config/RemoteRecordCache.h"
 #include "game/config/SelfExclusionData.h"
 #include "game/config/SlotItemRandomRemoteData.h"
 #include "game/config/SlotResultsRemoteData.h"
@@ -37,8 +38,10 @@ class RemoteConfigManager final : public IRemoteConfigManager, public IManager {
   static constexpr const char* kLogTag = "[RemoteConfig] ";
   static constexpr std::uint64_t kMinimumFetchIntervalMs = 300;
 
+  // `records`, when given, keeps the records read by earlier games of this process (and takes
+  // this one's); it must outlive the manager's Load.
   RemoteConfigManager(sdk::IRemoteConfigService& service,
-                      const engine::INetworkReachability* reachability);
+                      const engine::INetworkReachability* reachability, RemoteRecordCache* records = nullptr);
 
   // Settings, defaults, fetch, activation, then every record. Never fails on bad documents or a
   // failed fetch: those are logged and the defaults (or earlier activated values) apply.
@@ -79,6 +82,7 @@ class RemoteConfigManager final : public IRemoteConfigManager, public IManager {
 
   sdk::IRemoteConfigService& service_;
   InternetConnectionCheck internetConnectionCheck_;
+  RemoteRecordCache* records_ = nullptr;
   bool _isDebugLogOn = false;
 
   BasicRemoteData _basicRemoteData;

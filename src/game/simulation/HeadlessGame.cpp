@@ -26,13 +26,12 @@ constexpr std::int64_t kBootMillis = 500;
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-                           std::filesystem::path dataFolder, bool saving,
-                           std::shared_ptr<const InGameDataSo> catalogue)
+                           std::filesystem::path dataFolder, bool saving, ReadAlready readAlready)
     : dataFolder_(std::move(dataFolder)),
       saving_(saving),
       ui_(std::make_unique<UiController>()),
-      dataManager_(catalogue ? std::make_unique<DataManager>(contentFolder, std::move(catalogue))
-                             : std::make_unique<DataManager>(contentFolder)),
+      dataManager_(readAlready.catalogue ? std::make_unique<DataManager>(contentFolder, std::move(readAlready.catalogue))
+                                         : std::make_unique<DataManager>(contentFolder)),
       popups_(std::make_unique<PopupManager>()),
       gameFlow_(std::make_unique<GameFlowMonoManager>()),
       tutorial_(std::make_unique<TutorialManager>()),
@@ -51,6 +50,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, const Rem
   environment.services.remoteConfig = &remoteConfig_;
   environment.services.reachability = &reachability_;
   environment.services.ads = &ads_;
+  environment.remoteRecords = readAlready.remoteRecords;
   boot_ = std::make_unique<InitManager>(refs, environment);
 }
 

@@ -29,6 +29,7 @@ class CurrencyManager;
 class DataManager;
 class GameFlowMonoManager;
 class InGameDataSo;
+class RemoteRecordCache;
 class InitManager;
 class NotificationsManager;
 class PopupManager;
@@ -38,6 +39,13 @@ class UiController;
 
 namespace game::simulation {
 
+// What earlier games of the process read already, for a game to share (both optional): the
+// content folder's catalogue and the remote documents' records.
+struct ReadAlready {
+  std::shared_ptr<const InGameDataSo> catalogue;
+  RemoteRecordCache* remoteRecords = nullptr;
+};
+
 class HeadlessGame {
  public:
   // Remote documents by key ("basic", "chests_odds", …); keys left out take their built-in default.
@@ -46,10 +54,8 @@ class HeadlessGame {
   // `dataFolder` must not hold a save; it is removed again when the game goes (the boot may
   // leave a device id file there on machines without a machine id). With `saving` the game keeps
   // saving as a player's does, and a save already in the folder is the one the boot loads.
-  // `catalogue`, when given, is the content folder's catalogue read already.
   HeadlessGame(const std::filesystem::path& contentFolder, const RemoteDocuments& documents,
-               std::filesystem::path dataFolder, bool saving = false,
-               std::shared_ptr<const InGameDataSo> catalogue = nullptr);
+               std::filesystem::path dataFolder, bool saving = false, ReadAlready readAlready = {});
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Random.h"
 #include "game/config/TransferPiecesToRewardData.h"
+#include "game/config/RemoteRecordCache.h"
 #include "game/core/CatalogueReader.h"
 #include "game/core/DataRecords.h"
 #include "game/core/PieceTypes.h"
@@ -207,12 +208,13 @@ std::uint64_t PlayerSeed(std::uint64_t seed, int playerIndex) {
 void ReadSharedContent(SimulationSetup& setup) {
   std::string error;
   setup.catalogue = ReadCatalogueFile(setup.contentFolder / kCatalogueFileName, error);
+  setup.remoteRecords = std::make_shared<RemoteRecordCache>();
 }
 
 std::optional<PlayerRecord> SimulatePlayer(const SimulationSetup& setup, int playerIndex, std::string& error) {
   engine::Random::Shared().Seed(PlayerSeed(setup.seed, playerIndex));
   HeadlessGame game(setup.contentFolder, setup.documents, PlayerDataFolder(playerIndex), /*saving=*/false,
-                    setup.catalogue);
+                    {setup.catalogue, setup.remoteRecords.get()});
   if (!game.Boot()) {
     error = "the game did not boot with the content in " + setup.contentFolder.string();
     return std::nullopt;

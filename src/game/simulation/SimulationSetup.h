@@ -10,6 +10,7 @@
 
 namespace game {
 class InGameDataSo;
+class RemoteRecordCache;
 }
 
 namespace game::simulation {
@@ -40,6 +41,9 @@ struct SimulationSetup {
   // The content folder's catalogue, read once for every game of the run (ReadSharedContent); while
   // it is empty, each game reads the folder itself.
   std::shared_ptr<const InGameDataSo> catalogue;
+  // The remote documents' records, read by the first game of a process and copied by the others
+  // (ReadSharedContent makes it; each forked worker fills its own).
+  std::shared_ptr<RemoteRecordCache> remoteRecords;
 };
 
 }  // namespace game::simulation

@@ -170,6 +170,28 @@ TEST_F(RemoteConfigManagerFakeServiceTest, AnInvalidDocumentFallsBackToItsDefaul
   }
 }
 
+// Games of one process sharing the records read so far: a later game holds what an own reading
+// gives, a changed document is read afresh, and a bad one is reported by every game that meets it.
+TEST_F(RemoteConfigManagerFakeServiceTest, LaterGamesTakeTheRecordsOfTheSameDocumentsReadEarlier) {
+  game::RemoteRecordCache records;
+  const auto loadGame = [&](const char* basic, const char* ads) {
+    FakeRemoteConfigService service;
+    service.SetServerValue("basic", basic);
+    service.SetServerValue("ads", ads);
+    auto manager = std::make_unique<RemoteConfigManager>(service, &network_, &records);
+    Load(*manager);
+    return std::make_pair(manager->GetBasicRemoteData().SpinCost(), manager->GetAdsRemoteData().RewardAdCap());
+  };
+  engine::ScopedLogCapture log;
+  EXPECT_EQ(loadGame(R"({"SpinCost": 7})", R"({"RewardAdCap": 4})"), std::make_pair(7, 4));
+  EXPECT_EQ(loadGame(R"({"SpinCost": 7})", R"({"RewardAdCap": 4})"), std::make_pair(7, 4));
+  EXPECT_EQ(loadGame(R"({"SpinCost": 9})", R"({"RewardAdCap": 4})"), std::make_pair(9, 4));
+  EXPECT_EQ(log->Count(LogLevel::Error), 0);
+  EXPECT_EQ(loadGame(R"({"SpinCost": "ten"})", R"({"RewardAdCap": 4})"), std::make_pair(10, 4));
+  EXPECT_EQ(loadGame(R"({"SpinCost": "ten"})", R"({"RewardAdCap": 4})"), std::make_pair(10, 4));
+  EXPECT_EQ(log->Count(LogLevel::Error, "\"basic\" is not valid"), 2);
+}
+
 TEST_F(RemoteConfigManagerFakeServiceTest, DocumentsWithMembersInAnotherCaseFillTheRecords) {
   service_.SetServerValue("basic", R"({"spincost": 12, "STARTCURRENCY": 30})");
   service_.SetServerValue("coin_items", R"({"coinsvalue": {"coin_2": 6}})");

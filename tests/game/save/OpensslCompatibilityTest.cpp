@@ -54,6 +54,7 @@ TEST_F(OpensslCompatibilityTest, ASaveWrittenByTheGameDeciphersWithTheCommandLin
   manager.CurrentSave() = EveryMemberSet();
   manager.SetManagersToSave({});
   manager.Save();
+  manager.Flush();
 
   const auto plain = data.Path() / "plain.json";
   ASSERT_TRUE(RunOpensslEnc(true, manager.SavePath(), plain));
