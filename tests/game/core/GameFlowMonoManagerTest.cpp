@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/core/GameFlowMonoManager.h"
+#include "game/save/GameSave.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, WiredGameFlowTest,
                            return std::string(info.param.pauseStatus ? "Pause" : "Resume") +
                                   (info.param.adsInit ? "AdsReady" : "AdsNotReady");
                          });
+
+// An app in the background may be ended without another word: a pause waits until the saves
+// made so far are on the disk, from as soon as the save manager exists (before the wiring too);
+// a resume does not wait.
+TEST(GameFlowMonoManagerTest, APauseWaitsForTheSavesAndAResumeDoesNot) {
+  class CountingSaveManager final : public ISaveManager {
+   public:
+    GameSave& CurrentSave() override { return save; }
+    bool IsInit() const override { return true; }
+    void Save() override {}
+    void Flush() override { ++flushes; }
+    void CanSave(bool) override {}
+    GameSave save;
+    int flushes = 0;
+  };
+  CountingSaveManager saves;
+  GameFlowMonoManager gameFlow;
+  gameFlow.SetSaveManager(&saves);
+  gameFlow.OnApplicationPause(true);
+  EXPECT_EQ(saves.flushes, 1);
+  gameFlow.OnApplicationPause(false);
+  EXPECT_EQ(saves.flushes, 1);
+  EXPECT_FALSE(gameFlow.IsWired());
+}
 
 }  // namespace
 }  // namespace game
