@@ -89,7 +89,8 @@ wait_log() {
 }
 
 # The layout of the 1080 x 1920 canvas: the play button, the spin button and two equal items
-# (cells 6 and 8 of the saved board hold the same coins).
+# (cells 6 and 8 of the saved board hold the same coins). The second spin may land an item in the
+# cell the merge emptied, so only the merged cell is checked.
 wait_log "app_open"
 sleep 1
 click 540 1290                      # Play
@@ -116,7 +117,6 @@ import json, sys
 before, after = (json.load(open(p)) for p in sys.argv[1:])
 def item(save, cell):
     return next((i for i in save["storageItemStates"] if i["gridPosition"] == cell), None)
-assert item(after, 6) is None or item(after, 6)["level"] != item(before, 6)["level"], "cell 6 still holds its item"
 assert item(after, 8)["level"] == item(before, 8)["level"] + 1, "cell 8 was not merged up"
 assert after["gameCount"] == before["gameCount"] + 1, "not one more launch"
 print("merged cell 8 to level", item(after, 8)["level"], "; coins", before["basicCurrency"], "->", after["basicCurrency"])
