@@ -44,7 +44,8 @@ void ExpectLook(const PictureCollectionViewElement& element, const CardLook& loo
 TEST(CollectionGridTest, EachPictureHasACardWithTheLookOfItsStateAndPlaceholdersFillTwelve) {
   CollectionScreen screen({{"taurus", AllRevealed()},
                            {"gemini", {Revealed(), Playing({1, 2}), Locked(), Locked()}},
-                           {"cancer", AllLocked()}});
+                           {"cancer", AllLocked()}},
+                          3);
   ASSERT_TRUE(screen.entered);
   ASSERT_EQ(screen.Grid().Elements().size(), 3u);
   ASSERT_EQ(screen.Grid().EmptyElements().size(), 9u);
@@ -110,7 +111,8 @@ TEST(CollectionGridTest, APictureShownLockedAndSinceUnlockedPlaysTheLockerOnceAn
 }
 
 TEST(CollectionGridTest, ATapOnALockedCardOrAPlaceholderShakesItAndOpensNothing) {
-  CollectionScreen screen({{"taurus", {Playing({}), Locked(), Locked(), Locked()}}, {"gemini", AllLocked()}, {"cancer", AllLocked()}});
+  CollectionScreen screen({{"taurus", {Playing({}), Locked(), Locked(), Locked()}}, {"gemini", AllLocked()}, {"cancer", AllLocked()}},
+                          3);
   ASSERT_TRUE(screen.entered);
   for (int index : {2, 5}) {
     SCOPED_TRACE(index);
@@ -129,7 +131,7 @@ TEST(CollectionGridTest, ATapOnALockedCardOrAPlaceholderShakesItAndOpensNothing)
 }
 
 TEST(CollectionGridTest, APlaceholderAfterTheWholeCollectionOffersTheComingSoonPopupWithItsOkButton) {
-  CollectionScreen screen({{"taurus", AllRevealed()}, {"gemini", AllRevealed()}, {"cancer", AllRevealed()}});
+  CollectionScreen screen({{"taurus", AllRevealed()}, {"gemini", AllRevealed()}, {"cancer", AllRevealed()}}, 3);
   ASSERT_TRUE(screen.entered);
   ASSERT_EQ(screen.run->Find("ComingSoonPopup"), nullptr);  // the tab press closed the storage tab's one
   ASSERT_TRUE(screen.run->Click("OpenPictureButton", 4));

@@ -11,7 +11,7 @@ namespace {
 
 using R = PieceRarity;
 const testing::TestCatalogue::Board kBoard = {R::RARITY_1, R::RARITY_2, R::RARITY_1, R::RARITY_1};
-constexpr int kDefaultPartReward = 215;
+constexpr int kDefaultPartReward = 250;
 
 class PictureCollectionManagerTest : public ::testing::Test, protected testing::CollectionFixture {
  protected:
