@@ -67,25 +67,33 @@ def _leo(svg):
     _blob(svg, "leo", body)
     for x0, x1 in ((s["alp"][0] + 10, s["alp"][0] + 20), (s["alp"][0] - 50, s["alp"][0] - 40),
                    (s["the"][0] + 20, s["the"][0] + 10), (s["bet"][0] + 40, s["bet"][0] + 26)):
-        _limb(svg, "leo", [(x0, s["alp"][1] + 60), (x0 + (x1 - x0) / 2, s["alp"][1] + 110), (x1, s["alp"][1] + 160)], 18)
+        _limb(svg, "leo", [(x0, s["alp"][1] + 36), (x0 + (x1 - x0) / 2, s["alp"][1] + 96), (x1, s["alp"][1] + 156)], 18)
     _limb(svg, "leo", [_xy(s, "bet", 20, 0), _xy(s, "bet", -10, -60), _xy(s, "bet", 10, -110)], 8, 0.2)
     for dx in (-14, 18):
         svg.circle(head[0] + dx, head[1] - 8, 5, fill=SIGN_THEME["leo"][0], fill_opacity=0.3)
 
 
 def _virgo(svg):
+    """The maiden lying along the stars: her head by Beta in the west, her wings rising to
+    Vindemiatrix, her robe trailing east to Mu, and the ear of wheat (Spica) in her hand."""
     s = project("virgo")
-    head = _xy(s, "bet", -12, -70)
-    svg.circle(head[0], head[1], 34, **_paint("virgo"))
-    _blob(svg, "virgo", [_xy(s, "bet", -50, -30), _xy(s, "bet", 30, -20), _xy(s, "eta", 0, 40),
-                         _xy(s, "alp", 60, 80), _xy(s, "alp", -40, 120), _xy(s, "the", -30, 20),
-                         _xy(s, "gam", -20, -30)])
-    _blob(svg, "virgo", [_xy(s, "gam", 0, -20), _xy(s, "eps", 30, -70), _xy(s, "eps", -60, -40), _xy(s, "del", -60, 20)])
-    _limb(svg, "virgo", [_xy(s, "gam", -10, 10), _xy(s, "zet", 10, 30), _xy(s, "alp", 0, 0)], 12)
-    _line(svg, "virgo", [_xy(s, "alp", 0, 0), _xy(s, "alp", -60, -50), _xy(s, "iot", 10, -40)])
-    for i in range(5):
-        x, y = s["alp"][0] - 20 - i * 14, s["alp"][1] - 20 - i * 9
-        svg.ellipse(x, y, 7, 4, fill=SIGN_THEME["virgo"][0], fill_opacity=0.22)
+    bx, by = s["bet"][0], s["bet"][1]
+    head = (bx + 26, by - 40)
+    _limb(svg, "virgo", [(head[0] + 20, head[1] - 10), (head[0] + 40, head[1] + 50), (head[0] + 14, head[1] + 96)], 12)
+    svg.circle(head[0], head[1], 30, **_paint("virgo"))
+    _blob(svg, "virgo", [_xy(s, "bet", -6, -12), _xy(s, "eta", 0, -24), _xy(s, "gam", -10, -18), _xy(s, "the", -20, -40),
+                         _xy(s, "zet", -30, -20), _xy(s, "iot", -10, -16), _xy(s, "mu", -14, -6), _xy(s, "mu", 10, 22),
+                         _xy(s, "iot", 30, 34), _xy(s, "the", 0, 30), _xy(s, "gam", 30, 34), _xy(s, "eta", 20, 22),
+                         _xy(s, "bet", 0, 22)])
+    _blob(svg, "virgo", [_xy(s, "gam", 30, -16), _xy(s, "del", 40, -80), _xy(s, "eps", 10, -50), _xy(s, "eps", -40, -30),
+                         _xy(s, "del", -20, 10), _xy(s, "gam", -30, 0)])
+    _limb(svg, "virgo", [_xy(s, "gam", 0, 20), _xy(s, "the", 10, 30), _xy(s, "alp", 6, 0)], 12)
+    light = SIGN_THEME["virgo"][0]
+    _line(svg, "virgo", [_xy(s, "alp", 10, -6), _xy(s, "alp", -30, 40), _xy(s, "alp", -70, 90)])
+    for i in range(6):
+        x, y = s["alp"][0] - 4 - i * 11, s["alp"][1] + 4 + i * 14
+        for side in (-1, 1):
+            svg.ellipse(x + side * 8, y, 7, 4, fill=light, fill_opacity=0.24)
 
 
 def _libra(svg):
@@ -195,10 +203,11 @@ def _aries(svg):
     body = [_xy(s, "alp", 30, -60), _xy(s, "c41", 60, -10), _xy(s, "c41", -10, 60), _xy(s, "c41", 60, 200),
             _xy(s, "alp", 0, 150), _xy(s, "bet", -40, 30)]
     _blob(svg, "aries", body)
-    for i in range(9):
-        x = s["c41"][0] + 30 + i * 34
-        y = s["c41"][1] + 40 + i * 14
-        svg.circle(x, y + 40, 22, **_paint("aries"))
+    for row in range(3):
+        for col in range(5 - row):
+            x = s["c41"][0] + 70 + col * 62 + row * 30
+            y = s["c41"][1] + 50 + row * 44 + col * 24
+            svg.circle(x, y, 24, **_paint("aries"))
     head = [_xy(s, "bet", -40, -50), _xy(s, "bet", 30, -40), _xy(s, "gam", 30, 20), _xy(s, "gam", -10, 40),
             _xy(s, "bet", -60, 10)]
     _blob(svg, "aries", head)
@@ -207,9 +216,14 @@ def _aries(svg):
                                                f"{fmt(hy + 30 + 40 * (1 - t / 20) * math.sin(t * 0.55 + 3.4))}"
                                                for t in range(20)])
     svg.stroke(horn, SIGN_THEME["aries"][0], 14, opacity=0.18)
-    for dx in (40, 120, 240, 300):
+    belly_start, belly_end = _xy(s, "c41", 60, 200), _xy(s, "alp", 0, 150)
+
+    def belly_y(x):
+        return belly_start[1] + (x - belly_start[0]) * (belly_end[1] - belly_start[1]) / (belly_end[0] - belly_start[0])
+    for dx in (100, 150, 260, 310):
         x = s["c41"][0] + dx
-        _limb(svg, "aries", [(x, s["alp"][1] + 110), (x - 6, s["alp"][1] + 160), (x + 2, s["alp"][1] + 210)], 16)
+        top = belly_y(x) - 30
+        _limb(svg, "aries", [(x, top), (x - 6, top + 60), (x + 2, top + 120)], 16)
 
 
 FIGURES = {"leo": _leo, "virgo": _virgo, "libra": _libra, "scorpio": _scorpio, "sagittarius": _sagittarius,
