@@ -30,7 +30,7 @@ SIGN_THEME = {
     "taurus": ("#9FE8B8", "#3FAF73", "#1F6E47", "#103D28"),
     "gemini": ("#A8D8FF", "#3F8FE0", "#22539E", "#132E5E"),
     "cancer": ("#FFC2B8", "#E8646A", "#A33447", "#5E1A2A"),
-    "leo": ("#FFEFA0", "#E8BE36", "#A07A14", "#54400A"),
+    "leo": ("#FFDCA0", "#D68A2A", "#8E4E10", "#4A2806"),
     "virgo": ("#E2CCFF", "#A67CE6", "#6A46AA", "#382262"),
     "libra": ("#FFC6E4", "#E66AAE", "#A2347A", "#5C1A46"),
     "scorpio": ("#FFA6B4", "#CC2C44", "#88162C", "#4A0A18"),
