@@ -153,7 +153,9 @@ TEST_F(ShippedCatalogueTest, BoardsKeepTheFirstThreeSizesAndGrowThroughTheCollec
     SCOPED_TRACE(pictures[i]->Id());
     std::vector<int> sizes;
     for (const auto* part : pictures[i]->Parts()) sizes.push_back(part->GridData()->GridEdgeSize());
-    if (i < firstThree.size()) EXPECT_EQ(sizes, firstThree[i]);
+    if (i < firstThree.size()) {
+      EXPECT_EQ(sizes, firstThree[i]);
+    }
     EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end())) << "parts grow within a picture";
     if (!previous.empty()) {
       EXPECT_GE(sizes.front(), previous.front());
