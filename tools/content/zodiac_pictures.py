@@ -40,14 +40,14 @@ SIGNS = [
         ("Balance Pouch", "Perfectly even, with two common Libra pieces inside."),
         ("Weighing Box", "Weighed twice; of its two pieces, one may be rarer than it seems."),
         ("Scales Chest", "Fair to all. Two pieces of up to three rarities."),
-        ("Venus Coffer", "Libra shares Venus with Taurus: three pieces, sometimes precious."),
+        ("Evening Star Coffer", "Venus, the evening star, rules Libra as well as Taurus: three pieces, sometimes precious."),
         ("Zubenelgenubi Trove", "Named after the southern claw of the old Scorpion. Three pieces of any rarity."),
     ]),
     ("scorpio", "Scorpio, The Scorpion", "SCO", "Scorpio", [
         ("Sand Pouch", "Found half buried in desert sand; two common Scorpio pieces inside."),
         ("Claw Box", "Pinched shut by two claws; one of its two pieces may be rarer."),
         ("Scorpion's Chest", "Handle with care. Two pieces of up to three rarities."),
-        ("Mars Coffer", "Scorpio answers to Mars and Pluto: three pieces, sometimes precious."),
+        ("Pluto Coffer", "Scorpio answers to Pluto, keeper of hidden things: three pieces, sometimes precious."),
         ("Antares Trove", "Glowing like the red heart of the Scorpion. Three pieces of any rarity."),
     ]),
     ("sagittarius", "Sagittarius, The Archer", "SGR", "Sagittarius", [
