@@ -1,9 +1,9 @@
 // One cell of the collection grid (a scene component): a picture's card, or a placeholder for a
 // picture still to come. A finished picture shows its thumbnail with its sign and a glow; one in
 // progress shows the card back with its sign, the play badge and how many of its parts are done
-// ("2/4"); a locked one the card back with
-// the lock. A picture shown locked and since unlocked plays the locker animation once, the next
-// time the cell is on screen, before it turns to the playable look.
+// ("2/4"); a locked one the card back with the lock. A picture shown locked and since unlocked
+// plays the locker animation once, the next time the cell is on screen, before it turns to the
+// playable look.
 #pragma once
 
 #include <functional>
