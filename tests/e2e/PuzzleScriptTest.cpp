@@ -68,7 +68,7 @@ TEST(PuzzleScript, TheLastPieceOfAPartFromTheOpenButtonEndsInTheCongratulationAn
   // The popup pays the part reward of the built-in configuration.
   const Json* reward = e2e::FindInDump(*popup, "RewardText");
   ASSERT_NE(reward, nullptr);
-  EXPECT_EQ((*reward)["text"], "215");
+  EXPECT_EQ((*reward)["text"], "250");
 
   // Afterwards the collection shows the picture: two parts revealed, the third at 0 of its board.
   EXPECT_TRUE(Visible(*collection, "CongratulationsPopup").empty());
@@ -92,7 +92,7 @@ TEST(PuzzleScript, TheLastPieceOfAPartFromTheOpenButtonEndsInTheCongratulationAn
   EXPECT_TRUE(gemini["partsStates"][2]["isUnlock"].get<bool>());
   EXPECT_FALSE(gemini["partsStates"][2]["isRevealed"].get<bool>());
   EXPECT_FALSE(gemini["partsStates"][3]["isUnlock"].get<bool>());
-  EXPECT_EQ(after["basicCurrency"].get<int>(), before["basicCurrency"].get<int>() + 215);
+  EXPECT_EQ(after["basicCurrency"].get<int>(), before["basicCurrency"].get<int>() + 250);
   EXPECT_EQ(after["congratulationsPopupCounter"].get<int>(), before["congratulationsPopupCounter"].get<int>() + 1);
   const Json* counter = e2e::FindInDump(*collection, "BasicCurrency");
   ASSERT_NE(counter, nullptr);

@@ -13,6 +13,10 @@ SAPPHIRE = ("#B0E0FF", "#2F86E8", "#123E7A")
 EMERALD = ("#B8F5C8", "#2EAF66", "#0F5A30")
 AMETHYST = ("#EBC8FF", "#A656F0", "#4E1C8C")
 PEARL = ("#FFFFFF", "#E6E2F4", "#8C86A8")
+TOPAZ = ("#FFF2B0", "#F0B82E", "#8A5A0C")
+PERIDOT = ("#EEFFB8", "#9ED03A", "#4A6E10")
+AQUAMARINE = ("#C8FCFF", "#3CCCE0", "#136A80")
+GARNET = ("#FFB8A8", "#C8402A", "#6A1408")
 
 
 def _bezier(p0, p1, p2, p3, t):
@@ -325,7 +329,11 @@ def basic_chest_card(level):
 
 # -- picture chests ---------------------------------------------------------------------
 
-SIGN_GEM = {"taurus": RUBY, "gemini": SAPPHIRE, "cancer": PEARL}
+SIGN_GEM = {"taurus": RUBY, "gemini": SAPPHIRE, "cancer": PEARL, "leo": TOPAZ, "virgo": AMETHYST, "libra": PEARL,
+            "scorpio": RUBY, "sagittarius": SAPPHIRE, "capricorn": EMERALD, "aquarius": AQUAMARINE, "pisces": PERIDOT,
+            "aries": GARNET}
+CARD_SEEDS = {"taurus": 300, "gemini": 400, "cancer": 500, "leo": 600, "virgo": 700, "libra": 800, "scorpio": 900,
+              "sagittarius": 1000, "capricorn": 1100, "aquarius": 1200, "pisces": 1300, "aries": 1400}
 
 
 def draw_picture_chest(svg, sign, level, cx, bottom, k=1.0):
@@ -375,7 +383,7 @@ def picture_chest_item(sign, level):
 
 def picture_chest_card(sign, level):
     svg = Svg(256, 256)
-    card(svg, SIGN_THEME[sign][1], {"taurus": 300, "gemini": 400, "cancer": 500}[sign] + level, rays=level >= 4)
+    card(svg, SIGN_THEME[sign][1], CARD_SEEDS[sign] + level, rays=level >= 4)
     draw_picture_chest(svg, sign, level, 128, 206, 0.86)
     sparkle(svg, 206, 56, 8 + level, "#FFF6D0")
     if level >= 3:

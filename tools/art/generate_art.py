@@ -24,7 +24,8 @@ import pieces  # noqa: E402
 import zodiac  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
-SIGNS = ("taurus", "gemini", "cancer")
+SIGNS = ("taurus", "gemini", "cancer", "leo", "virgo", "libra", "scorpio", "sagittarius", "capricorn", "aquarius",
+         "pisces", "aries")
 
 
 def sprites():

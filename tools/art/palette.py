@@ -30,4 +30,13 @@ SIGN_THEME = {
     "taurus": ("#9FE8B8", "#3FAF73", "#1F6E47", "#103D28"),
     "gemini": ("#A8D8FF", "#3F8FE0", "#22539E", "#132E5E"),
     "cancer": ("#FFC2B8", "#E8646A", "#A33447", "#5E1A2A"),
+    "leo": ("#FFDCA0", "#D68A2A", "#8E4E10", "#4A2806"),
+    "virgo": ("#E2CCFF", "#A67CE6", "#6A46AA", "#382262"),
+    "libra": ("#FFC6E4", "#E66AAE", "#A2347A", "#5C1A46"),
+    "scorpio": ("#FFA6B4", "#CC2C44", "#88162C", "#4A0A18"),
+    "sagittarius": ("#C6C8FF", "#6E6AE8", "#403BA8", "#221E5E"),
+    "capricorn": ("#A8F0E4", "#2FB4A4", "#1A7268", "#0C3E38"),
+    "aquarius": ("#AEF2FF", "#2EC2E6", "#16809C", "#0A4456"),
+    "pisces": ("#E6FFB4", "#A6D43C", "#688C1A", "#36480C"),
+    "aries": ("#FFC89E", "#F07C30", "#A8481A", "#5C2408"),
 }

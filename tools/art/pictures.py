@@ -3,6 +3,8 @@ stars and lines over a faint drawing of its figure. A part is one 320 x 320 quar
 (part 1 top left, 2 top right, 3 bottom left, 4 bottom right, as the catalogue places
 them); the thumbnail is the whole picture, small, in a gold frame."""
 
+import constellations
+import figures
 from palette import GOLD, NIGHT, NIGHT_DEEP, SIGN_THEME
 from svgkit import Path, Rng, Svg, sparkle
 
@@ -42,6 +44,7 @@ CANCER = {
     "cluster": (352, 302, 22, 11),
 }
 CONSTELLATIONS = {"taurus": TAURUS, "gemini": GEMINI, "cancer": CANCER}
+CONSTELLATIONS.update({sign: constellations.constellation(sign) for sign in constellations.SKY})
 
 
 def _sky(svg, sign, rounded, seed, star_count):
@@ -136,7 +139,7 @@ def _figure_cancer(svg):
     svg.stroke("M 240 340 Q 320 320 400 340", light, 3, opacity=0.2)
 
 
-FIGURES = {"taurus": _figure_taurus, "gemini": _figure_gemini, "cancer": _figure_cancer}
+FIGURES = {"taurus": _figure_taurus, "gemini": _figure_gemini, "cancer": _figure_cancer, **figures.FIGURES}
 
 
 def _star(svg, x, y, mag, tint, scale):
@@ -170,7 +173,8 @@ def _constellation(svg, sign, scale, seed):
         _star(svg, x, y, mag, tint, scale)
 
 
-SEEDS = {"taurus": 21, "gemini": 42, "cancer": 63}
+SEEDS = {"taurus": 21, "gemini": 42, "cancer": 63, "leo": 84, "virgo": 105, "libra": 126, "scorpio": 147,
+         "sagittarius": 168, "capricorn": 189, "aquarius": 210, "pisces": 231, "aries": 252}
 
 
 def _picture(svg, sign, thumbnail):

@@ -26,6 +26,51 @@ def glyph_strokes(sign, cx, cy, size):
         lower = Path(cx, cy, s).m(36, 12).c(22, 30, -14, 34, -34, 20)
         lower_ring = Path(cx, cy, s).m(36, 12).a(11, 14, -10, 1, 1).a(11, 36, 12, 1, 1)
         return [str(upper), str(upper_ring), str(lower), str(lower_ring)]
+    if sign == "leo":
+        ring = Path(cx, cy, s).m(-34, 16).a(11, -12, 16, 1, 1).a(11, -34, 16, 1, 1)
+        mane = (Path(cx, cy, s).m(-12, 16).c(-20, -14, -10, -36, 8, -36).c(28, -36, 34, -16, 22, 2)
+                .c(12, 16, 12, 32, 26, 32).c(32, 32, 36, 28, 36, 22))
+        return [str(ring), str(mane)]
+    if sign == "virgo":
+        stems = [str(Path(cx, cy, s).m(-36, -26).q(-28, -32, -26, -22).l(-26, 30)),
+                 str(Path(cx, cy, s).m(-26, -12).q(-18, -34, -8, -24).q(-6, -20, -6, -12).l(-6, 30)),
+                 str(Path(cx, cy, s).m(-6, -12).q(2, -34, 12, -24).q(14, -20, 14, -12).l(14, 24)
+                     .q(14, 34, 4, 36))]
+        loop = Path(cx, cy, s).m(14, 6).c(30, -14, 44, 0, 34, 14).c(28, 24, 16, 30, 6, 36)
+        return stems + [str(loop)]
+    if sign == "libra":
+        return [str(Path(cx, cy, s).m(-36, 28).l(36, 28)),
+                str(Path(cx, cy, s).m(-36, 12).l(-16, 12).c(-28, -2, -20, -30, 0, -30)
+                    .c(20, -30, 28, -2, 16, 12).l(36, 12))]
+    if sign == "scorpio":
+        return [str(Path(cx, cy, s).m(-38, -26).q(-30, -32, -28, -22).l(-28, 26)),
+                str(Path(cx, cy, s).m(-28, -12).q(-20, -34, -10, -24).q(-8, -20, -8, -12).l(-8, 26)),
+                str(Path(cx, cy, s).m(-8, -12).q(0, -34, 10, -24).q(12, -20, 12, -12).l(12, 20)
+                    .q(14, 32, 26, 30).l(36, 24)),
+                str(Path(cx, cy, s).m(24, 18).l(37, 23).l(33, 36))]
+    if sign == "sagittarius":
+        return [str(Path(cx, cy, s).m(-32, 32).l(32, -32)),
+                str(Path(cx, cy, s).m(4, -32).l(32, -32).l(32, -4)),
+                str(Path(cx, cy, s).m(-24, -6).l(6, 24))]
+    if sign == "capricorn":
+        horn = (Path(cx, cy, s).m(-38, -24).q(-30, -32, -24, -20).l(-12, 18).l(-2, -20)
+                .q(2, -32, 10, -24).l(14, 2))
+        tail = Path(cx, cy, s).m(14, 2).c(16, 28, 40, 30, 38, 12).c(36, -2, 18, 0, 14, 14).c(10, 28, 0, 36, -12, 36)
+        return [str(horn), str(tail)]
+    if sign == "aquarius":
+        waves = []
+        for dy in (-12, 14):
+            waves.append(str(Path(cx, cy, s).m(-36, dy + 6).l(-24, dy - 6).l(-12, dy + 6).l(0, dy - 6)
+                             .l(12, dy + 6).l(24, dy - 6).l(36, dy + 6)))
+        return waves
+    if sign == "pisces":
+        return [str(Path(cx, cy, s).m(-30, -34).q(-6, 0, -30, 34)),
+                str(Path(cx, cy, s).m(30, -34).q(6, 0, 30, 34)),
+                str(Path(cx, cy, s).m(-22, 0).l(22, 0))]
+    if sign == "aries":
+        return [str(Path(cx, cy, s).m(0, 34).l(0, -14)),
+                str(Path(cx, cy, s).m(0, -14).c(0, -36, -36, -40, -36, -16).c(-36, -6, -30, 0, -22, 0)),
+                str(Path(cx, cy, s).m(0, -14).c(0, -36, 36, -40, 36, -16).c(36, -6, 30, 0, 22, 0))]
     raise ValueError(sign)
 
 
@@ -63,9 +108,13 @@ def medallion(svg, sign, cx, cy, r, stars=True, seed=7):
                "#FFFFFF", r * 0.05, opacity=0.6)
 
 
+SIGN_SEEDS = {"taurus": 3, "gemini": 5, "cancer": 11, "leo": 13, "virgo": 17, "libra": 19, "scorpio": 23,
+              "sagittarius": 29, "capricorn": 31, "aquarius": 37, "pisces": 41, "aries": 43}
+
+
 def sign_sprite(sign):
     svg = Svg(256, 256)
     glow = svg.radial(128, 128, 128, [(0, "#F5C242", 0.35), (0.75, "#F5C242", 0.12), (1, "#F5C242", 0)])
     svg.circle(128, 128, 128, fill=glow)
-    medallion(svg, sign, 128, 126, 112, seed={"taurus": 3, "gemini": 5, "cancer": 11}[sign])
+    medallion(svg, sign, 128, 126, 112, seed=SIGN_SEEDS[sign])
     return svg

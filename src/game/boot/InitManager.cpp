@@ -202,6 +202,7 @@ void InitManager::OpenGame(CreatedManagers& m) {
   m.pictureCollection->ResolveDependencies(m.storage.get());    // 27.2
   m.services->ResolveDependencies(m.save.get());                // 27.3
   m.currency->ResolveDependencies();                            // 27.4
+  m.pictureCollection->CompleteFilledParts();  // a part saved full but not complete finishes now
   refs_.uiController->Loaded();                                 // 27.5
   refs_.gameFlowMonoManager->Wire(m.ads.get(), m.currency.get()); // 27.6
   AppOpenAnalyticParameters appOpen;                            // 27.7

@@ -24,6 +24,10 @@ class IPicturePartState {
   // Duplicates are refused by the caller (the jigsaw manager).
   virtual void RevealPiece(int piecePosition) = 0;
   virtual void SetUnlocked() = 0;
+  // A part whose record already holds every board position but was never completed (a save cut
+  // short between the last reveal and its completion) completes now, as its last reveal would
+  // have: true when it did.
+  virtual bool TryCompleteFilledBoard() = 0;
   // Copies the live state into the part's record and returns it.
   virtual const PicturePartSave& Save() = 0;
   // Over the board entries not yet revealed: RARITY_5 when none is left.

@@ -24,6 +24,13 @@ void PictureCollectionManager::ResolveDependencies(IStorageManager* storageManag
   _storageManager = storageManager;
 }
 
+void PictureCollectionManager::CompleteFilledParts() {
+  // Each completion moves on by one part, so the loop ends within the collection's part count.
+  while (IPicturePartState* part = CurrentPart()) {
+    if (!part->TryCompleteFilledBoard()) break;
+  }
+}
+
 engine::Task<> PictureCollectionManager::Load(engine::CancellationToken) {
   Dispose();
   _allPicturesStates.clear();
@@ -33,6 +40,15 @@ engine::Task<> PictureCollectionManager::Load(engine::CancellationToken) {
     return engine::CompletedTask();
   }
   const auto& records = _saveManager->CurrentSave().pictureStates;
+  _unknownPictureRecords.clear();
+  for (const auto& saved : records) {
+    bool known = false;
+    for (const IPictureData* data : _dataManager->PicturesData()) known = known || (data && data->Id() == saved.pictureId);
+    if (!known) _unknownPictureRecords.push_back(saved);
+  }
+  if (!_unknownPictureRecords.empty())
+    engine::Log::Info("[PictureCollectionManager] The save holds " + std::to_string(_unknownPictureRecords.size()) +
+                      " pictures this content does not have; they are kept as they are");
   for (const IPictureData* data : _dataManager->PicturesData()) {
     PictureStateSave record;
     for (const auto& saved : records) {
@@ -132,6 +148,7 @@ void PictureCollectionManager::Save() {
   auto& records = _saveManager->CurrentSave().pictureStates;
   records.clear();
   for (const auto& picture : _allPicturesStates) records.push_back(picture->Save());
+  records.insert(records.end(), _unknownPictureRecords.begin(), _unknownPictureRecords.end());
 }
 
 }  // namespace game

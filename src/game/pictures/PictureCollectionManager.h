@@ -28,6 +28,10 @@ class PictureCollectionManager final : public IPictureCollectionManager, public 
   void Init(IDataManager* dataManager, ISaveManager* saveManager, ICurrencyManager* currencyManager,
             IRemoteConfigManager* remoteConfigManager);
   void ResolveDependencies(IStorageManager* storageManager);
+  // Completes the current parts whose saved positions already cover the board (a save cut short
+  // between a part's last reveal and its completion), each as its last reveal would have: the
+  // reward, the next part or picture. Run by the boot once the balance and the grid are loaded.
+  void CompleteFilledParts();
   engine::Task<> Load(engine::CancellationToken ct) override;
   // Copies every picture's state, locked ones included, into the save in catalogue order.
   void Save() override;
@@ -60,6 +64,8 @@ class PictureCollectionManager final : public IPictureCollectionManager, public 
   IRemoteConfigManager* _remoteConfigManager = nullptr;
   IStorageManager* _storageManager = nullptr;
   std::vector<std::shared_ptr<IPictureState>> _allPicturesStates;
+  // Saved pictures this catalogue does not list (a later content's), written back untouched.
+  std::vector<PictureStateSave> _unknownPictureRecords;
   IPictureState* _currentPictureState = nullptr;
   int partRevealedHandler_ = 0;
   int saveHandler_ = 0;

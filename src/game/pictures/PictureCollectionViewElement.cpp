@@ -1,13 +1,16 @@
 #include "game/pictures/PictureCollectionViewElement.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
 #include "engine/tasks/Cancellation.h"
 #include "game/core/DataRecords.h"
 #include "game/core/ManagerHandler.h"
+#include "game/pictures/IPicturePartState.h"
 #include "game/pictures/IPictureState.h"
 #include "game/ui/ButtonExtension.h"
 #include "game/ui/InputBlocker.h"
@@ -57,6 +60,7 @@ void PictureCollectionViewElement::SetState(bool skipUnlockAnimation) {
     SetActive(refs_.imageBack, false);
     SetActive(refs_.lockImage, false);
     SetActive(refs_.playButton, false);
+    ShowPartsProgress(false);
     _currentState = ElementState::Show;
   } else if (!_state->IsUnlock()) {
     ShowLocked();
@@ -76,6 +80,7 @@ void PictureCollectionViewElement::ShowLocked() {
   SetActive(refs_.imageBack, true);
   SetActive(refs_.lockImage, true);
   SetActive(refs_.playButton, false);
+  ShowPartsProgress(false);
 }
 
 void PictureCollectionViewElement::ShowCanReveal() {
@@ -87,7 +92,17 @@ void PictureCollectionViewElement::ShowCanReveal() {
   SetActive(refs_.imageBack, true);
   SetActive(refs_.lockImage, false);
   SetActive(refs_.playButton, true);
+  ShowPartsProgress(true);
   _currentState = ElementState::CanReveal;
+}
+
+void PictureCollectionViewElement::ShowPartsProgress(bool show) {
+  SetActive(refs_.partsProgressObject, show && _state);
+  if (!show || !_state || !refs_.partsProgressText) return;
+  int finished = 0;
+  for (const IPicturePartState* part : _state->Parts())
+    if (part->IsRevealed()) ++finished;
+  refs_.partsProgressText->SetText(std::to_string(finished) + "/" + std::to_string(_state->Parts().size()));
 }
 
 void PictureCollectionViewElement::OnEnable() { TryPlayUnlockAnimation(); }

@@ -1,8 +1,9 @@
 // One cell of the collection grid (a scene component): a picture's card, or a placeholder for a
 // picture still to come. A finished picture shows its thumbnail with its sign and a glow; one in
-// progress shows the card back with its sign and the play badge; a locked one the card back with
-// the lock. A picture shown locked and since unlocked plays the locker animation once, the next
-// time the cell is on screen, before it turns to the playable look.
+// progress shows the card back with its sign, the play badge and how many of its parts are done
+// ("2/4"); a locked one the card back with the lock. A picture shown locked and since unlocked
+// plays the locker animation once, the next time the cell is on screen, before it turns to the
+// playable look.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace engine {
 class Button;
 class Image;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -35,6 +37,8 @@ class PictureCollectionViewElement final : public engine::Component {
     engine::Image* pictureSignImage = nullptr;
     engine::Node* revealedGlow = nullptr;
     engine::Node* comingSoon = nullptr;  // the caption of a placeholder
+    engine::Node* partsProgressObject = nullptr;  // the badge of finished parts on a picture in progress
+    engine::Text* partsProgressText = nullptr;    // "2/4": parts finished of the picture's parts
     AnimationSequence lockerAnimation;
     AnimationSequence shakeAnimation;
   };
@@ -59,6 +63,7 @@ class PictureCollectionViewElement final : public engine::Component {
   void SetState(bool skipUnlockAnimation);
   void ShowLocked();
   void ShowCanReveal();
+  void ShowPartsProgress(bool show);
   void TryPlayUnlockAnimation();
   engine::Task<> UnlockAnimation();
   void ButtonAction();

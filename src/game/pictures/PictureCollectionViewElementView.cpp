@@ -27,6 +27,9 @@ constexpr engine::Vec2 kSignAt{84.0f, -84.0f};
 constexpr float kBadgeSize = 104.0f;
 constexpr float kLockSize = 92.0f;
 constexpr float kComingSoonY = -88.0f;
+// The parts badge of a picture in progress: a small pill in the bottom-left corner, opposite the sign.
+constexpr engine::Vec2 kProgressSize{92.0f, 48.0f};
+constexpr engine::Vec2 kProgressAt{-70.0f, -94.0f};
 
 // The lock: a wiggle, then it swells and fades away.
 constexpr double kLockWiggleSeconds = 0.45;
@@ -103,6 +106,14 @@ PictureCollectionViewElement* BuildPictureCollectionViewElement(engine::Node& pa
   refs.comingSoon = view::AddText(*card, "ComingSoon", "Coming soon", theme::kCaptionSize * 0.85f, theme::kLavenderDim,
                                   {kCollectionCellSize.x - 20.0f, 44.0f}, {0.0f, kComingSoonY})->GetNode();
   refs.playButton = view::AddSprite(*card, "PicturePlayButton", "art/collection/play.svg", {kBadgeSize, kBadgeSize})->GetNode();
+
+  refs.partsProgressObject = view::AddNode(*card, "PartsProgress", kProgressSize, kProgressAt);
+  engine::Image* pill = view::AddBox(*refs.partsProgressObject, "Well", kProgressSize, {}, theme::kNightDeep,
+                                     kProgressSize.y / 2.0f, 0.85f);
+  pill->outlineColor = engine::Color::FromHex(theme::kGold);
+  pill->outlineWidth = 3.0f;
+  refs.partsProgressText = view::AddText(*refs.partsProgressObject, "PartsProgressText", "", theme::kCaptionSize,
+                                         theme::kGold, kProgressSize, {}, true);
 
   auto* hit = card->AddComponent<engine::Image>("", engine::Color::Clear());
   hit->raycastTarget = true;

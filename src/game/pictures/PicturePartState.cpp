@@ -1,14 +1,52 @@
 #include "game/pictures/PicturePartState.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
+#include "engine/platform/Log.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/PictureEvents.h"
 
 namespace game {
 
 PicturePartState::PicturePartState(const IPicturePartData* data, PicturePartSave save)
-    : data_(data), _isUnlock(save.isUnlock), _isRevealed(save.isRevealed), _save(std::move(save)) {}
+    : data_(data), _isUnlock(save.isUnlock), _isRevealed(save.isRevealed), _save(std::move(save)) {
+  DropBadPositions();
+}
+
+void PicturePartState::DropBadPositions() {
+  const IGridData* grid = data_ ? data_->GridData() : nullptr;
+  if (!grid) return;
+  const int size = BoardSize();
+  std::unordered_set<int> seen;
+  std::vector<int> kept;
+  std::vector<int> dropped;
+  for (int position : _save.revealedPositions) {
+    if (position >= 0 && position < size && seen.insert(position).second)
+      kept.push_back(position);
+    else
+      dropped.push_back(position);
+  }
+  if (dropped.empty()) return;
+  std::string list;
+  for (int position : dropped) list += (list.empty() ? "" : ", ") + std::to_string(position);
+  engine::Log::Error("[PicturePartState] Part " + grid->Id() + ": the saved revealed positions " + list +
+                     " are off its board of " + std::to_string(size) + " or repeated; they are dropped");
+  _save.revealedPositions = std::move(kept);
+}
+
+bool PicturePartState::TryCompleteFilledBoard() {
+  const int size = BoardSize();
+  if (_isRevealed || size == 0 || static_cast<int>(_save.revealedPositions.size()) != size) return false;
+  engine::Log::Info("[PicturePartState] Part " + data_->GridData()->Id() +
+                    " has every position revealed but was not complete; it completes now");
+  _isUnlock = true;
+  _isRevealed = true;
+  PartRevealed();
+  onSave_.Invoke(static_cast<const IPicturePartState*>(this));
+  return true;
+}
 
 int PicturePartState::BoardSize() const {
   const IGridData* grid = data_ ? data_->GridData() : nullptr;

@@ -1,5 +1,6 @@
 // One picture part's live state over its save record. Revealing the last free board position
-// completes the part (OnRevealed) before the reveal's own save request (OnSave).
+// completes the part (OnRevealed) before the reveal's own save request (OnSave). A record's
+// positions off the board or repeated are dropped when the part is built.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@ class PicturePartState final : public IPicturePartState {
   const std::vector<int>& RevealedPositions() const override { return _save.revealedPositions; }
   void RevealPiece(int piecePosition) override;
   void SetUnlocked() override;
+  bool TryCompleteFilledBoard() override;
   const PicturePartSave& Save() override;
   PieceRarity GetLowestRarityToReveal() const override;
   PieceRarity GetHighestRarityToReveal() const override;
@@ -38,6 +40,8 @@ class PicturePartState final : public IPicturePartState {
   };
   const RaritiesLeft& RaritiesToReveal() const;
   int BoardSize() const;
+  // Drops saved positions that are negative, off the board or repeated, with an error line.
+  void DropBadPositions();
   void PartRevealed();
 
   const IPicturePartData* data_;

@@ -17,6 +17,10 @@ PictureState::PictureState(const IPictureData* data, PictureStateSave save) : da
     parts_.push_back(part.get());
     ownedParts_.push_back(std::move(part));
   }
+  // Records of parts this content does not have (a later content's) are kept as they are.
+  if (_save.partsStates.size() > partsData.size())
+    extraPartRecords_.assign(_save.partsStates.begin() + static_cast<std::ptrdiff_t>(partsData.size()),
+                             _save.partsStates.end());
 }
 
 bool PictureState::IsUnlock() const {
@@ -58,6 +62,7 @@ const PictureStateSave& PictureState::Save() {
   _save.pictureId = data_ ? data_->Id() : std::string();
   _save.partsStates.clear();
   for (const auto& part : ownedParts_) _save.partsStates.push_back(part->Save());
+  _save.partsStates.insert(_save.partsStates.end(), extraPartRecords_.begin(), extraPartRecords_.end());
   return _save;
 }
 

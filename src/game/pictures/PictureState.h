@@ -33,6 +33,8 @@ class PictureState final : public IPictureState {
   const IPictureData* data_;
   PictureStateSave _save;
   std::vector<std::unique_ptr<PicturePartState>> ownedParts_;
+  // Part records beyond this picture's parts (saved under a content with more), written back untouched.
+  std::vector<PicturePartSave> extraPartRecords_;
   std::vector<IPicturePartState*> parts_;
   Event onPartReveled_, onSave_;
 };

@@ -54,19 +54,29 @@ engine::Task<> StorageManager::Load(engine::CancellationToken) {
                          " cell states for " + std::to_string(storageSize_) + " cells; the extra ones are unused");
   }
 
+  keptRecords_.clear();
   for (const StorageItemSave& record : save.storageItemStates) {
     const int position = record.gridPosition;
-    if (position < 0 || position >= storageSize_ || itemsInStorage_[position]) {
+    if (position < 0 || (position < storageSize_ && itemsInStorage_[position])) {
       engine::Log::Error(std::string(kTag) + "An item record names " + Cell(position) +
                          ", which is outside the grid or already taken; the item is left out");
+      continue;
+    }
+    if (position >= storageSize_) {
+      engine::Log::Info(std::string(kTag) + "An item record names " + Cell(position) +
+                        ", beyond this grid; it is kept aside as it is");
+      keptRecords_.push_back(record);
       continue;
     }
     const IStorageItemData* family = FamilyFor(record.type);
     auto shared = std::make_shared<StorageItemSave>(record);
     StorageItemStatePtr state = family ? CreateItemState(family, shared) : nullptr;
     if (!state) {
-      engine::Log::Error(std::string(kTag) + "The item record of " + Cell(position) +
-                         " cannot be rebuilt; the item is left out");
+      // Another content's item (a picture chest with no picture in progress, a level this
+      // content lacks): kept in the save as it is until its cell is used.
+      engine::Log::Warning(std::string(kTag) + "The item record of " + Cell(position) +
+                           " cannot be rebuilt with this content; it is kept aside as it is");
+      keptRecords_.push_back(record);
       continue;
     }
     itemsInStorage_[position] = std::move(state);
@@ -84,6 +94,15 @@ void StorageManager::WriteItemRecords() {
   records.clear();
   records.reserve(saves_.size());
   for (const auto& record : saves_) records.push_back(*record);
+  // A kept-aside record stays while no live item has taken its cell.
+  std::erase_if(keptRecords_, [this](const StorageItemSave& kept) {
+    const bool taken = kept.gridPosition < storageSize_ && itemsInStorage_[static_cast<std::size_t>(kept.gridPosition)];
+    if (taken)
+      engine::Log::Warning(std::string(kTag) + "A kept-aside item record of " + Cell(kept.gridPosition) +
+                           " gives way to the item now there");
+    return taken;
+  });
+  records.insert(records.end(), keptRecords_.begin(), keptRecords_.end());
 }
 
 void StorageManager::SaveGame() {

@@ -82,6 +82,8 @@ class StorageManager final : public IStorageManager, public IManager, public ISa
   std::vector<StorageCellSave>* cellsState_ = &ownCells_;
   std::vector<int> lockedGridCells_;
   std::vector<std::shared_ptr<StorageItemSave>> saves_;
+  // Records this content cannot place (another content's items), written back after the live ones.
+  std::vector<StorageItemSave> keptRecords_;
   bool transferring_ = false;  // level-ups come from a chest transfer, not a merge
 
   Event onItemAddedFromSlot_, onItemRemoved_, onNewItemUnlocked_, onItemChange_;

@@ -138,7 +138,7 @@ TEST_F(RemoteConfigManagerFakeServiceTest, AnInvalidDocumentFallsBackToItsDefaul
       {"basic", R"({"SpinCost": "ten"})", [](auto& m) { return m.GetBasicRemoteData().SpinCost() == 10; }},
       {"basic", "{not json", [](auto& m) { return m.GetBasicRemoteData().StartCurrency() == 500; }},
       {"chests_odds", R"({"Chests": {"c": {"jpPieceRarities": {"RARITY_0": 1}}}})",
-       [](auto& m) { return m.Chests().Chests().size() == 12; }},
+       [](auto& m) { return m.Chests().Chests().size() == 57; }},
       {"coin_items", "[1, 2]", [](auto& m) { return m.Coins().ValueOf("coin_6") == 20; }},
       {"slot_results", R"({"Results": {"r": {"Content": [0, 7]}}})",
        [](auto& m) { return m.SlotResults().Results().size() == 7; }},
@@ -251,11 +251,11 @@ TEST_F(RemoteConfigManagerLaunchTest, AnOfflineFirstLaunchUsesTheDefaultsAndLogs
   EXPECT_EQ(log->Count(LogLevel::Error, std::string(kFailedStatusLine) + "NoFetchYet"), 1);
   EXPECT_EQ(manager.GetBasicRemoteData().StartCurrency(), 500);
   EXPECT_EQ(manager.GetBasicRemoteData().SpinCost(), 10);
-  EXPECT_EQ(manager.Chests().Chests().size(), 12u);
+  EXPECT_EQ(manager.Chests().Chests().size(), 57u);
   EXPECT_EQ(manager.Coins().ValueOf("coin_5"), 8);
   EXPECT_EQ(manager.SlotResults().Results().size(), 7u);
-  EXPECT_EQ(manager.SlotItemsRandom().SlotStorageItems().size(), 29u);
-  EXPECT_EQ(manager.GetStorageTransferChestData().PictureIdToBasicId().size(), 5u);
+  EXPECT_EQ(manager.SlotItemsRandom().SlotStorageItems().size(), 74u);
+  EXPECT_EQ(manager.GetStorageTransferChestData().PictureIdToBasicId().size(), 50u);
   EXPECT_EQ(manager.GetTransferPiecesToRewardData().RarityToGoldTransfer().size(), 5u);
   EXPECT_TRUE(manager.GetPrivacyPolicyData().PrivacyNoticeLink().empty());
   EXPECT_TRUE(manager.SelfExcludedPlayers().empty());

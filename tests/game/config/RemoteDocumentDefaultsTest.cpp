@@ -44,6 +44,11 @@ constexpr PieceRarity R1 = PieceRarity::RARITY_1, R2 = PieceRarity::RARITY_2,
                       R3 = PieceRarity::RARITY_3, R4 = PieceRarity::RARITY_4,
                       R5 = PieceRarity::RARITY_5;
 
+// The pictures after Cancer, in collection order, and the keys of their chests' odds.
+constexpr const char* kLaterPictureSigns[] = {"leo",       "virgo",    "libra",  "scorpio", "sagittarius",
+                                              "capricorn", "aquarius", "pisces", "aries"};
+constexpr const char* kLaterPictureOddsKeys[] = {"LEO", "VIR", "LIB", "SCO", "SGR", "CAP", "AQR", "PSC", "ARI"};
+
 TEST(RemoteDocumentDefaultsTest, OnlyKeysZeroToSixHaveADefault) {
   for (ConfigKeys key : game::kAllConfigKeys) {
     SCOPED_TRACE(game::ConfigKeyName(key));
@@ -56,7 +61,7 @@ TEST(RemoteDocumentDefaultsTest, Basic) {
   EXPECT_EQ(basic.StartCurrency(), 500);
   EXPECT_EQ(basic.SpinCost(), 10);
   EXPECT_EQ(basic.RewardAdCurrencyValue(), 100);
-  EXPECT_EQ(basic.RewardAfterFinishPart(), 215);
+  EXPECT_EQ(basic.RewardAfterFinishPart(), 250);
   EXPECT_DOUBLE_EQ(basic.NextRefillTimeInSeconds(), 70.0);
   EXPECT_EQ(basic.MaxCoinsFromEnergy(), 47);
   EXPECT_EQ(basic.RefillCoinReward(), 1);
@@ -78,10 +83,19 @@ TEST(RemoteDocumentDefaultsTest, ChestsOdds) {
       {"chest_BC6", 3, {{R1, 2}, {R2, 2}, {R3, 3}, {R4, 2}}},
       {"chest_BC7", 3, {{R1, 3}, {R2, 4}, {R3, 5}, {R4, 3}, {R5, 3}}},
   };
+  // The pictures after Cancer have odds of their own, alike by default, between the ZC and BC entries.
+  std::vector<std::tuple<std::string, int, Rarities>> withLaterPictures(expected.begin(), expected.begin() + 5);
+  for (const char* sign : kLaterPictureOddsKeys)
+    for (int level = 1; level <= 5; ++level) {
+      auto entry = expected[static_cast<std::size_t>(level - 1)];
+      std::get<0>(entry) = std::string("chest_") + sign + std::to_string(level);
+      withLaterPictures.push_back(entry);
+    }
+  withLaterPictures.insert(withLaterPictures.end(), expected.begin() + 5, expected.end());
   const auto chests = ParseDefault<game::ChestsRemoteData>(ConfigKeys::chests_odds).Chests();
-  ASSERT_EQ(chests.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const auto& [id, amount, rarities] = expected[i];
+  ASSERT_EQ(chests.size(), withLaterPictures.size());
+  for (std::size_t i = 0; i < withLaterPictures.size(); ++i) {
+    const auto& [id, amount, rarities] = withLaterPictures[i];
     SCOPED_TRACE(id);
     EXPECT_EQ(chests[i].first, id) << "document order";
     EXPECT_EQ(chests[i].second.PiecesAmount(), amount);
@@ -130,20 +144,24 @@ TEST(RemoteDocumentDefaultsTest, SlotItems) {
       {"coin", 3, 50},                 {"coin", 4, 25},                 {"basic_chest", 1, 50},
       {"basic_chest", 2, 20},          {"basic_chest", 3, 20},          {"basic_chest", 4, 7},
       {"picture_gemini_chest", 1, 30}, {"picture_gemini_chest", 2, 20}, {"picture_gemini_chest", 3, 10},
-      {"picture_gemini_chest", 4, 7},  {"picture_cancer_chest", 1, 30}, {"picture_cancer_chest", 2, 20},
-      {"picture_cancer_chest", 3, 10}, {"picture_cancer_chest", 4, 7},  {"picture_cancer_chest", 5, 5},
+      {"picture_gemini_chest", 4, 7},  {"picture_cancer_chest", 1, 60}, {"picture_cancer_chest", 2, 40},
+      {"picture_cancer_chest", 3, 20}, {"picture_cancer_chest", 4, 14}, {"picture_cancer_chest", 5, 10},
       {"picture_gemini_chest", 5, 5},  {"picture_taurus_chest", 5, 5},  {"basic_chest", 5, 7},
       {"basic_chest", 6, 5},           {"basic_chest", 7, 3},           {"coin", 5, 10},
       {"coin", 6, 5},                  {"coin", 7, 3},
   };
+  std::vector<std::tuple<std::string, int, int>> withLaterPictures = expected;
+  for (const char* sign : kLaterPictureSigns)
+    for (const auto& [level, weight] : std::vector<std::pair<int, int>>{{1, 30}, {2, 20}, {3, 10}, {4, 7}, {5, 5}})
+      withLaterPictures.emplace_back(std::string("picture_") + sign + "_chest", level, weight);
   const auto slotItems = ParseDefault<game::SlotItemRandomRemoteData>(ConfigKeys::slot_items);
   const game::ISlotItemsRandomData& view = slotItems;
   EXPECT_EQ(view.PictureSignWeight(), 40);
   EXPECT_EQ(view.NoPictureSignWeight(), 80);
   const auto& items = view.SlotStorageItems();
-  ASSERT_EQ(items.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const auto& [family, level, weight] = expected[i];
+  ASSERT_EQ(items.size(), withLaterPictures.size());
+  for (std::size_t i = 0; i < withLaterPictures.size(); ++i) {
+    const auto& [family, level, weight] = withLaterPictures[i];
     SCOPED_TRACE(items[i].first);
     EXPECT_EQ(items[i].first, "slot_item_id_" + std::to_string(i + 1));
     EXPECT_EQ(items[i].second.StorageItemId(), family);
@@ -155,9 +173,12 @@ TEST(RemoteDocumentDefaultsTest, SlotItems) {
 TEST(RemoteDocumentDefaultsTest, StorageChestTransfer) {
   const auto transfer = ParseDefault<game::StorageTransferChestData>(ConfigKeys::storage_chest_transfer);
   const game::IStorageTransferChestData& view = transfer;
-  const std::vector<std::pair<std::string, std::string>> expected = {
+  std::vector<std::pair<std::string, std::string>> expected = {
       {"chest_ZC1", "chest_BC3"}, {"chest_ZC2", "chest_BC4"}, {"chest_ZC3", "chest_BC5"},
       {"chest_ZC4", "chest_BC6"}, {"chest_ZC5", "chest_BC7"}};
+  for (const char* sign : kLaterPictureOddsKeys)
+    for (int level = 1; level <= 5; ++level)
+      expected.emplace_back(std::string("chest_") + sign + std::to_string(level), "chest_BC" + std::to_string(level + 2));
   EXPECT_EQ(Entries(view.PictureIdToBasicId()), expected);
 }
 

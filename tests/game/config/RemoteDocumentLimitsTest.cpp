@@ -44,7 +44,7 @@ std::vector<LimitCase> Cases() {
        [](std::size_t n) {
          return "{\"Chests\":" + Entries(n, false, R"({"PiecesAmount":1,"jpPieceRarities":{"RARITY_1":1}})") + "}";
        },
-       [](const RemoteConfigManager& m) { return m.Chests().Chests().size(); }, 12},
+       [](const RemoteConfigManager& m) { return m.Chests().Chests().size(); }, 57},
       {"slot_results", "slot_results", game::kMaxRemoteListLength,
        [](std::size_t n) {
          return "{\"Results\":" + Entries(n, false, R"({"Content":[0,0,1],"Weight":1})") + "}";
@@ -54,7 +54,7 @@ std::vector<LimitCase> Cases() {
        [](std::size_t n) {
          return "{\"SlotStorageItems\":" + Entries(n, false, R"({"StorageItemId":"coin","Level":1,"Weight":1})") + "}";
        },
-       [](const RemoteConfigManager& m) { return m.SlotItemsRandom().SlotStorageItems().size(); }, 29},
+       [](const RemoteConfigManager& m) { return m.SlotItemsRandom().SlotStorageItems().size(); }, 74},
       {"self_excluded", "self_excluded", game::kMaxSelfExclusionEntries,
        [](std::size_t n) {
          return Entries(n, true, R"({"DeviceId":"d","StartDate":"01/01/2026","DurationInDays":1})");

@@ -2,6 +2,7 @@
 // clear rejection of a broken catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -64,6 +65,15 @@ TEST_F(ShippedCatalogueTest, ItemFamiliesMatchWhatTheDefaultDocumentsAssume) {
       {"picture_taurus_chest", "picture_taurus_chest_", "chest_ZC", 5},
       {"picture_gemini_chest", "picture_gemini_chest_", "chest_ZC", 5},
       {"picture_cancer_chest", "picture_cancer_chest_", "chest_ZC", 5},
+      {"picture_leo_chest", "picture_leo_chest_", "chest_LEO", 5},
+      {"picture_virgo_chest", "picture_virgo_chest_", "chest_VIR", 5},
+      {"picture_libra_chest", "picture_libra_chest_", "chest_LIB", 5},
+      {"picture_scorpio_chest", "picture_scorpio_chest_", "chest_SCO", 5},
+      {"picture_sagittarius_chest", "picture_sagittarius_chest_", "chest_SGR", 5},
+      {"picture_capricorn_chest", "picture_capricorn_chest_", "chest_CAP", 5},
+      {"picture_aquarius_chest", "picture_aquarius_chest_", "chest_AQR", 5},
+      {"picture_pisces_chest", "picture_pisces_chest_", "chest_PSC", 5},
+      {"picture_aries_chest", "picture_aries_chest_", "chest_ARI", 5},
   };
   ASSERT_EQ(families.size(), table.size());
   for (const auto& expected : table) {
@@ -84,12 +94,12 @@ TEST_F(ShippedCatalogueTest, ItemFamiliesMatchWhatTheDefaultDocumentsAssume) {
   EXPECT_EQ(data.StorageData().GridSize(), (Vector2Int{5, 5}));
 }
 
-TEST_F(ShippedCatalogueTest, PicturesAreTaurusGeminiCancerWithFourInterlockingParts) {
+TEST_F(ShippedCatalogueTest, PicturesAreTheTwelveSignsWithFourInterlockingParts) {
   const auto& pictures = data.PicturesData();
-  ASSERT_EQ(pictures.size(), 3u);
-  EXPECT_EQ(pictures[0]->Id(), "taurus");
-  EXPECT_EQ(pictures[1]->Id(), "gemini");
-  EXPECT_EQ(pictures[2]->Id(), "cancer");
+  const std::vector<std::string> signs = {"taurus", "gemini",      "cancer",    "leo",      "virgo",  "libra",
+                                          "scorpio", "sagittarius", "capricorn", "aquarius", "pisces", "aries"};
+  ASSERT_EQ(pictures.size(), signs.size());
+  for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(pictures[i]->Id(), signs[i]);
   std::map<std::string, const IPieceData*> shapes;
   for (const auto* piece : data.AllPiecesData()) shapes[piece->Id()] = piece;
 
@@ -130,6 +140,30 @@ TEST_F(ShippedCatalogueTest, PicturesAreTaurusGeminiCancerWithFourInterlockingPa
     }
     EXPECT_EQ(picture->Parts()[0]->GridData()->GridPieces()[0].Rarity(), PieceRarity::RARITY_1);
   }
+}
+
+// Saved games hold board positions of the first three pictures, so their boards keep their sizes;
+// the boards after them grow (never shrink) through the collection.
+TEST_F(ShippedCatalogueTest, BoardsKeepTheFirstThreeSizesAndGrowThroughTheCollection) {
+  const std::vector<std::vector<int>> firstThree = {{3, 3, 3, 4}, {3, 4, 4, 5}, {4, 5, 6, 6}};
+  const auto& pictures = data.PicturesData();
+  ASSERT_GT(pictures.size(), firstThree.size());
+  std::vector<int> previous;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    SCOPED_TRACE(pictures[i]->Id());
+    std::vector<int> sizes;
+    for (const auto* part : pictures[i]->Parts()) sizes.push_back(part->GridData()->GridEdgeSize());
+    if (i < firstThree.size()) {
+      EXPECT_EQ(sizes, firstThree[i]);
+    }
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end())) << "parts grow within a picture";
+    if (!previous.empty()) {
+      EXPECT_GE(sizes.front(), previous.front());
+      EXPECT_GE(sizes.back(), previous.back());
+    }
+    previous = sizes;
+  }
+  EXPECT_GT(previous.back(), 6) << "the later pictures' boards are larger than Cancer's";
 }
 
 TEST_F(ShippedCatalogueTest, EverySoundCueAndTheMusicHaveOneEntry) {

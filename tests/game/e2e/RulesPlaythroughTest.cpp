@@ -30,7 +30,7 @@ using Logged = sdk::RecordingAnalyticsService::LoggedEvent;
 constexpr std::int64_t kBootMillis = 2000;
 constexpr int kStartCurrency = 500;
 constexpr int kSpinCost = 10;
-constexpr int kPartReward = 215;
+constexpr int kPartReward = 250;
 constexpr int kMaxChestOpenings = 60;
 
 template <typename T>

@@ -29,6 +29,7 @@ class FakePartState final : public game::IPicturePartState {
   const std::vector<int>& RevealedPositions() const override { return revealed; }
   void RevealPiece(int piecePosition) override { revealed.push_back(piecePosition); }
   void SetUnlocked() override {}
+  bool TryCompleteFilledBoard() override { return false; }
   const game::PicturePartSave& Save() override { return save; }
   PieceRarity GetLowestRarityToReveal() const override { return lowest; }
   PieceRarity GetHighestRarityToReveal() const override { return PieceRarity::RARITY_1; }

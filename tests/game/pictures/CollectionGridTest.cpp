@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/CollectionScreenFixture.h"
 #include "game/pictures/IPicturePartState.h"
@@ -44,7 +45,8 @@ void ExpectLook(const PictureCollectionViewElement& element, const CardLook& loo
 TEST(CollectionGridTest, EachPictureHasACardWithTheLookOfItsStateAndPlaceholdersFillTwelve) {
   CollectionScreen screen({{"taurus", AllRevealed()},
                            {"gemini", {Revealed(), Playing({1, 2}), Locked(), Locked()}},
-                           {"cancer", AllLocked()}});
+                           {"cancer", AllLocked()}},
+                          3);
   ASSERT_TRUE(screen.entered);
   ASSERT_EQ(screen.Grid().Elements().size(), 3u);
   ASSERT_EQ(screen.Grid().EmptyElements().size(), 9u);
@@ -62,6 +64,39 @@ TEST(CollectionGridTest, EachPictureHasACardWithTheLookOfItsStateAndPlaceholders
   EXPECT_EQ(screen.run->Find("PictureCollectionViewElement", 11), screen.Grid().EmptyElements().back()->GetNode());
   auto* sign = screen.Element(0).GetNode()->Find("OpenPictureButton/PictureSignObject/PictureSignImage")->GetComponent<engine::Image>();
   EXPECT_EQ(sign->sprite, pictures[0]->Data()->PictureSign());
+}
+
+// With twelve pictures a player sees on the grid how far each picture in progress is: its
+// finished parts of all its parts; finished and locked cards show no count.
+TEST(CollectionGridTest, APictureInProgressShowsItsFinishedPartsOnItsCard) {
+  CollectionScreen screen({{"taurus", AllRevealed()},
+                           {"gemini", {Revealed(), Revealed(), Playing({0}), Locked()}},
+                           {"cancer", AllLocked()}});
+  ASSERT_TRUE(screen.entered);
+  const auto progress = [&screen](int card) -> const engine::Text* {
+    const engine::Node* node = screen.Element(card).GetNode()->Find("OpenPictureButton/PartsProgress");
+    if (!node || !node->ActiveInHierarchy()) return nullptr;
+    return node->Find("PartsProgressText")->GetComponent<engine::Text>();
+  };
+  ASSERT_NE(progress(1), nullptr);
+  EXPECT_EQ(progress(1)->text, "2/4");
+  EXPECT_EQ(progress(0), nullptr) << "finished";
+  EXPECT_EQ(progress(2), nullptr) << "locked";
+  EXPECT_EQ(progress(11), nullptr) << "locked";
+
+  // A part finished on the board counts on the card the next time the grid shows.
+  ManagerHandler& registry = *ManagerHandler::Instance();
+  IPicturePartState* part = registry.JigsawPuzzleManager()->CurrentPartState();
+  const int positions = static_cast<int>(part->Data()->GridData()->GridPieces().size());
+  for (int position = 0; position < positions; ++position) registry.JigsawPuzzleManager()->TryRevealPuzzleAtPosition(position);
+  for (int frame = 0; frame < 100 && !screen.run->Find("CongratulationsPopup"); ++frame) screen.run->loop.Advance(100);
+  screen.run->loop.Advance(300);
+  ASSERT_TRUE(screen.run->Click("CloseButton"));
+  screen.run->loop.Advance(1000);
+  ASSERT_TRUE(screen.run->Click("BackButton"));
+  screen.run->loop.Advance(100);
+  ASSERT_NE(progress(1), nullptr);
+  EXPECT_EQ(progress(1)->text, "3/4");
 }
 
 // Finishes every part of the current picture through the board, closing each congratulation.
@@ -110,7 +145,8 @@ TEST(CollectionGridTest, APictureShownLockedAndSinceUnlockedPlaysTheLockerOnceAn
 }
 
 TEST(CollectionGridTest, ATapOnALockedCardOrAPlaceholderShakesItAndOpensNothing) {
-  CollectionScreen screen({{"taurus", {Playing({}), Locked(), Locked(), Locked()}}, {"gemini", AllLocked()}, {"cancer", AllLocked()}});
+  CollectionScreen screen({{"taurus", {Playing({}), Locked(), Locked(), Locked()}}, {"gemini", AllLocked()}, {"cancer", AllLocked()}},
+                          3);
   ASSERT_TRUE(screen.entered);
   for (int index : {2, 5}) {
     SCOPED_TRACE(index);
@@ -129,7 +165,7 @@ TEST(CollectionGridTest, ATapOnALockedCardOrAPlaceholderShakesItAndOpensNothing)
 }
 
 TEST(CollectionGridTest, APlaceholderAfterTheWholeCollectionOffersTheComingSoonPopupWithItsOkButton) {
-  CollectionScreen screen({{"taurus", AllRevealed()}, {"gemini", AllRevealed()}, {"cancer", AllRevealed()}});
+  CollectionScreen screen({{"taurus", AllRevealed()}, {"gemini", AllRevealed()}, {"cancer", AllRevealed()}}, 3);
   ASSERT_TRUE(screen.entered);
   ASSERT_EQ(screen.run->Find("ComingSoonPopup"), nullptr);  // the tab press closed the storage tab's one
   ASSERT_TRUE(screen.run->Click("OpenPictureButton", 4));

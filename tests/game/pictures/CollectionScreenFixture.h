@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/boot/EarlierContent.h"
 #include "game/pictures/PictureCollectionPanel.h"
 #include "game/pictures/PictureCollectionView.h"
 #include "game/pictures/PictureView.h"
@@ -40,9 +41,14 @@ inline void WriteCollectionSave(const std::filesystem::path& dataFolder,
 }
 
 struct CollectionScreen {
-  explicit CollectionScreen(const std::vector<std::pair<std::string, std::vector<PicturePartSave>>>& pictures) {
+  // Over the shipped content, or, with `firstPictures`, over a content with only that many
+  // pictures (as an earlier, smaller collection).
+  explicit CollectionScreen(const std::vector<std::pair<std::string, std::vector<PicturePartSave>>>& pictures,
+                            std::size_t firstPictures = 0) {
     WriteCollectionSave(data.Path(), pictures);
-    run = std::make_unique<ShellRun>(data.Path());
+    run = firstPictures == 0
+              ? std::make_unique<ShellRun>(data.Path())
+              : std::make_unique<ShellRun>(data.Path(), WriteContentWithFirstPictures(content.Path(), firstPictures));
     entered = run->EnterGame();
     if (entered) OpenTab();
   }
@@ -64,6 +70,7 @@ struct CollectionScreen {
   }
 
   testing_support::TempDir data;
+  testing_support::TempDir content;
   std::unique_ptr<ShellRun> run;
   bool entered = false;
 };

@@ -11,7 +11,7 @@ namespace {
 
 using R = PieceRarity;
 const testing::TestCatalogue::Board kBoard = {R::RARITY_1, R::RARITY_2, R::RARITY_1, R::RARITY_1};
-constexpr int kDefaultPartReward = 215;
+constexpr int kDefaultPartReward = 250;
 
 class PictureCollectionManagerTest : public ::testing::Test, protected testing::CollectionFixture {
  protected:
@@ -112,7 +112,8 @@ TEST_F(PictureCollectionManagerTest, ARestartResumesThePictureInProgressAndCount
   for (int part = 0; part < 3; ++part) CompleteCurrentPart();
   Part(1, 1)->RevealPiece(2);
   ASSERT_EQ(currency.receives.back().transactionId, "3");
-  // A record of a picture the catalogue no longer has is dropped at the next save.
+  // A record of a picture the catalogue does not have (another content's) is kept, untouched,
+  // after the catalogue's pictures.
   GameSave restarted = save.written;
   restarted.pictureStates.insert(restarted.pictureStates.begin(), PictureStateSave{"retired", {{true, false, {}}}});
 
@@ -130,9 +131,10 @@ TEST_F(PictureCollectionManagerTest, ARestartResumesThePictureInProgressAndCount
   next.CompleteCurrentPart();
   ASSERT_EQ(next.currency.receives.size(), 1u);
   EXPECT_EQ(next.currency.receives[0].transactionId, "1");
-  ASSERT_EQ(next.save.written.pictureStates.size(), 2u);
+  ASSERT_EQ(next.save.written.pictureStates.size(), 3u);
   EXPECT_EQ(next.save.written.pictureStates[0].pictureId, "taurus");
   EXPECT_EQ(next.save.written.pictureStates[1].pictureId, "gemini");
+  EXPECT_EQ(next.save.written.pictureStates[2], restarted.pictureStates[0]);
 }
 
 TEST_F(PictureCollectionManagerTest, SavesEveryPictureLockedOnesIncludedInCatalogueOrder) {

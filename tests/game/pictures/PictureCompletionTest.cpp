@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr int kPartReward = 215;
+constexpr int kPartReward = 250;
 
 TEST(PictureCompletionTest, FinishingThePictureTurnsItsChestsIntoBasicChestsAndOpensTheNext) {
   testing_support::ManualLoop loop;

@@ -76,18 +76,22 @@ TEST_F(PictureStateTest, PassesOnEverySaveRequestWithTheNextPartsUnlockBeforeThe
   EXPECT_EQ(events, (std::vector<std::string>{"save", "save", "save", "save", "part", "save"}));
 }
 
-TEST_F(PictureStateTest, MatchesRecordsByIndexCompletesShortListsAndDropsExtraOnes) {
+// Extra part records come from a content whose picture has more parts: kept, after the known ones.
+TEST_F(PictureStateTest, MatchesRecordsByIndexCompletesShortListsAndKeepsExtraOnes) {
   PictureStateSave shortRecord{"aries", {PicturePartSave{true, true, {0, 1, 2, 3}}}};
   PictureState shortPicture(Data(), shortRecord);
   EXPECT_EQ(Unlocked(shortPicture), (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(shortPicture.Parts()[0]->IsRevealed());
   EXPECT_EQ(shortPicture.Save().partsStates.size(), 3u);
 
-  PictureStateSave longRecord{"old_id", std::vector<PicturePartSave>(5, PicturePartSave{true, false, {1}})};
+  PictureStateSave longRecord{"old_id", std::vector<PicturePartSave>(3, PicturePartSave{true, false, {1}})};
+  longRecord.partsStates.push_back({true, true, {0, 7}});
+  longRecord.partsStates.push_back({false, false, {}});
   PictureState longPicture(Data(), longRecord);
+  EXPECT_EQ(longPicture.Parts().size(), 3u);
   const PictureStateSave& written = longPicture.Save();
   EXPECT_EQ(written.pictureId, "aries");
-  EXPECT_EQ(written.partsStates, std::vector<PicturePartSave>(3, (PicturePartSave{true, false, {1}})));
+  EXPECT_EQ(written.partsStates, longRecord.partsStates);
 }
 
 }  // namespace

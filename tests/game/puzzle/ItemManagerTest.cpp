@@ -74,7 +74,7 @@ TEST_F(ItemManagerTest, TheChestThatFinishesAPartMarksThatPieceAndEveryLaterOneA
   EXPECT_TRUE(pieces[3].isLastPiece);
   // The part was finished, paid and the collection moved on, all before OpenChest returned.
   EXPECT_TRUE(first->IsRevealed());
-  EXPECT_EQ(currency.silentAdds, std::vector<int>{215});
+  EXPECT_EQ(currency.silentAdds, std::vector<int>{250});
   EXPECT_EQ(collection.CurrentPart(), collection.PicturesStates()[0]->Parts()[1]);
   EXPECT_TRUE(collection.CurrentPart()->RevealedPositions().empty());
   ASSERT_EQ(storage.removed.size(), 1u);

@@ -52,7 +52,8 @@ std::vector<PictureStateSave> FiveOfSixteen() {
 
 std::vector<PictureStateSave> EverythingDone() {
   std::vector<PictureStateSave> pictures;
-  for (const char* id : {"taurus", "gemini", "cancer"}) {
+  for (const char* id : {"taurus", "gemini", "cancer", "leo", "virgo", "libra", "scorpio", "sagittarius", "capricorn",
+                         "aquarius", "pisces", "aries"}) {
     pictures.push_back({id, {{true, true, {}}, {true, true, {}}, {true, true, {}}, {true, true, {}}}});
   }
   return pictures;

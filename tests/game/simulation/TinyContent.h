@@ -18,6 +18,8 @@ inline void WriteTinyCatalogue(const std::filesystem::path& folder) {
   std::ifstream shipped(game::testing::ShippedContent() / "catalogue.json");
   nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(shipped);
   catalogue["pieces"].push_back({{"edges", {"Straight", "Straight", "Straight", "Straight"}}});
+  auto& pictures = catalogue["pictures"];
+  pictures.erase(pictures.begin() + 3, pictures.end());  // three pictures: the cases count on them
   for (auto& picture : catalogue["pictures"]) {
     auto part = picture["parts"][0];
     part["grid"]["gridEdgeSize"] = 1;

@@ -49,8 +49,8 @@ TEST_F(SlotTest, SlotItemWeightsAreCheckedPartByPart) {
       {"ItemWeightsNegative",
        R"({"PictureSignWeight": 3, "NoPictureSignWeight": 4, "SlotStorageItems": {
            "x": {"StorageItemId": "coin", "Level": 1, "Weight": -2}}})",
-       3, 4, 29, "the storage item weights of 'slot_items' sum to -2"},
-      {"NoItems", R"({"PictureSignWeight": 3, "NoPictureSignWeight": 4})", 3, 4, 29,
+       3, 4, 74, "the storage item weights of 'slot_items' sum to -2"},
+      {"NoItems", R"({"PictureSignWeight": 3, "NoPictureSignWeight": 4})", 3, 4, 74,
        "the storage item weights of 'slot_items' sum to 0"},
       {"Sound", R"({"PictureSignWeight": 0, "NoPictureSignWeight": 1, "SlotStorageItems": {
            "x": {"StorageItemId": "coin", "Level": 1, "Weight": 2}}})",

@@ -68,6 +68,13 @@ class SlotTest : public ::testing::Test {
   }
 
   const IPictureData& Picture(std::size_t index) const { return *data->PicturesData().at(index); }
+  std::size_t PictureCount() const { return data->PicturesData().size(); }
+  // Every picture's sign but the first (current) one's, in catalogue order.
+  std::vector<std::string> OtherPictureSigns() const {
+    std::vector<std::string> others;
+    for (std::size_t i = 1; i < PictureCount(); ++i) others.push_back(Picture(i).PictureSign());
+    return others;
+  }
 
   testing_support::ManualLoop loop;
   sdk::FakeRemoteConfigService remoteService;

@@ -26,7 +26,7 @@ struct PossibleCase {
   const char* name;
   std::size_t currentPicture;
   std::vector<std::string> unlockedIds;
-  std::vector<std::string> items;  // after the three signs
+  std::vector<std::string> items;  // after the signs of every picture
 };
 
 void PrintTo(const PossibleCase& c, std::ostream* os) { *os << c.name; }
@@ -39,7 +39,9 @@ TEST_P(PossibleElementsTest, SignsThenAllowedItemsInDocumentOrder) {
   Start();
   collection.SetCurrent(data->PicturesData().at(c.currentPicture));
 
-  std::vector<std::string> expected = {"art/signs/taurus.svg", "art/signs/gemini.svg", "art/signs/cancer.svg"};
+  std::vector<std::string> expected;
+  for (const IPictureData* picture : data->PicturesData()) expected.push_back(picture->PictureSign());
+  ASSERT_EQ(expected.front(), "art/signs/taurus.svg");
   expected.insert(expected.end(), c.items.begin(), c.items.end());
   EXPECT_EQ(Describe(slot.GetPossibleElements()), expected);
 }
@@ -92,9 +94,10 @@ TEST_F(SlotTest, PossibleElementsShowTheLevelImagesAndDrawNothing) {
   const auto elements = slot.GetPossibleElements();
   engine::Random reference(5);
   EXPECT_EQ(engine::Random::Shared().Range(0, 1 << 30), reference.Range(0, 1 << 30));
-  ASSERT_EQ(elements.size(), 6u);
-  EXPECT_EQ(elements[4]->Sprite(), data->StorageData().BasicStorageItems()[0]->Levels()[0]->Sprite());
-  EXPECT_FALSE(elements[4]->Sprite().empty());
+  const std::size_t signs = PictureCount();
+  ASSERT_EQ(elements.size(), signs + 3);
+  EXPECT_EQ(elements[signs + 1]->Sprite(), data->StorageData().BasicStorageItems()[0]->Levels()[0]->Sprite());
+  EXPECT_FALSE(elements[signs + 1]->Sprite().empty());
 }
 
 }  // namespace

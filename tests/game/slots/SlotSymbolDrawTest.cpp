@@ -24,7 +24,7 @@ std::string LevelId(const SlotItemPtr& symbol) {
 
 TEST_F(SlotTest, OneSignFollowsTheSignWeightsWithInclusiveBound) {
   Start({{"slot_results", OneResult("[0]", false, false)}});
-  const std::vector<std::string> others = {Picture(1).PictureSign(), Picture(2).PictureSign()};
+  const std::vector<std::string> others = OtherPictureSigns();
   int currentCount = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     engine::Random::Shared().Seed(seed);
@@ -32,7 +32,7 @@ TEST_F(SlotTest, OneSignFollowsTheSignWeightsWithInclusiveBound) {
     reference.Range(0, 1);                      // the pattern
     const int r = reference.Range(0, 40 + 80 + 1);  // 0 … 120
     const bool other = r < 40;
-    const std::string expected = other ? others[static_cast<std::size_t>(reference.Range(0, 2))]
+    const std::string expected = other ? others[static_cast<std::size_t>(reference.Range(0, static_cast<int>(others.size())))]
                                        : Picture(0).PictureSign();
     const SlotResultPtr result = Spin();
     ASSERT_EQ(result->Result().size(), 1u);
@@ -57,14 +57,14 @@ TEST_F(SlotTest, SuccessiveSignsWithoutSignSameDiffer) {
     EXPECT_GE(images.size(), 2u) << "seed " << seed;
     seen.insert(images.begin(), images.end());
   }
-  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen.size(), PictureCount());
 }
 
 // With two reels and SignSame false the second sign, when it repeats the first, becomes the first
 // other picture's sign, or the second one when the repeat is the first other sign.
 TEST_F(SlotTest, RepeatedSignIsReplacedByTheOtherPicturesInOrder) {
   Start({{"slot_results", OneResult("[0, 0]", false, false)}});
-  const std::vector<std::string> others = {Picture(1).PictureSign(), Picture(2).PictureSign()};
+  const std::vector<std::string> others = OtherPictureSigns();
   const std::string current = Picture(0).PictureSign();
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     engine::Random::Shared().Seed(seed);
@@ -72,7 +72,8 @@ TEST_F(SlotTest, RepeatedSignIsReplacedByTheOtherPicturesInOrder) {
     reference.Range(0, 1);
     bool isCurrent = false;
     const auto draw = [&]() {
-      if (reference.Range(0, 121) < 40) return others[static_cast<std::size_t>(reference.Range(0, 2))];
+      if (reference.Range(0, 121) < 40)
+        return others[static_cast<std::size_t>(reference.Range(0, static_cast<int>(others.size())))];
       isCurrent = true;
       return current;
     };

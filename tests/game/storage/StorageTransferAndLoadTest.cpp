@@ -114,7 +114,10 @@ TEST_F(StorageTransferTest, ATargetNamingNoBasicChestLevelLeavesThatChestAlone) 
 
 // ---- Loading -----------------------------------------------------------------------------------
 
-TEST_F(StorageTest, RecordsThatCannotBeRebuiltAreLeftOutAndTheRestLoads) {
+// Records another content wrote (a level, a type or a cell this one lacks) are kept in the save
+// untouched, so they come back with that content; a record naming a cell already taken is
+// corrupt and left out.
+TEST_F(StorageTest, RecordsThatCannotBeRebuiltAreKeptAsideAndTheRestLoads) {
   auto& records = save.save.storageItemStates;
   StorageItemSave beyondLastLevel = records[0];  // coins, level 4
   beyondLastLevel.level = 8;
@@ -134,12 +137,25 @@ TEST_F(StorageTest, RecordsThatCannotBeRebuiltAreLeftOutAndTheRestLoads) {
 
   Start();
 
-  EXPECT_EQ(log->Count(engine::LogLevel::Error, "the item is left out"), 4);
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "the item is left out"), 1);
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "kept aside"), 2);
+  EXPECT_EQ(log->Count(engine::LogLevel::Info, "beyond this grid; it is kept aside"), 1);
   EXPECT_EQ(log->Count(engine::LogLevel::Error, "has no level 8"), 1);
   EXPECT_EQ(Storage().ItemSaves().size(), 24u);
   EXPECT_EQ(At(12), nullptr);
   EXPECT_EQ(At(7)->CurrentLevelData()->Id(), "coin_2") << "the first record of a cell wins";
-  EXPECT_EQ(save.save.storageItemStates.size(), 24u) << "the save holds only what the grid holds";
+  ASSERT_EQ(save.save.storageItemStates.size(), 27u) << "the live items, then the kept records";
+  EXPECT_EQ(save.save.storageItemStates[24], beyondLastLevel);
+  EXPECT_EQ(save.save.storageItemStates[25], outside);
+  EXPECT_EQ(save.save.storageItemStates[26], unknownType);
+
+  // An item arriving in the cell of kept records takes it: those records give way.
+  Add(world.Coins(), 1);
+  ASSERT_NE(At(12), nullptr);
+  Storage().Save();
+  ASSERT_EQ(save.save.storageItemStates.size(), 26u);
+  EXPECT_EQ(save.save.storageItemStates[25], outside);
+  EXPECT_EQ(log->Count(engine::LogLevel::Warning, "gives way"), 2);
 }
 
 TEST_F(StorageTest, ASaveWithoutCellStatesStartsWithLockedCells) {

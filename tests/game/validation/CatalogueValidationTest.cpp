@@ -74,7 +74,8 @@ const BrokenCatalogueCase kBrokenCatalogues[] = {
        for (Json& piece : c["pictures"][0]["parts"][0]["grid"]["pieces"]) piece["rarity"] = "RARITY_2";
      },
      Severity::Error, "pictures[0].parts[0] (picture \"taurus\")", "grid.pieces", "tutorial"},
-    {"FewerThanThreePictures", [](Json& c) { c["pictures"].erase(2); }, Severity::Error, "pictures", "",
+    {"FewerThanThreePictures", [](Json& c) { c["pictures"].erase(c["pictures"].begin() + 2, c["pictures"].end()); },
+     Severity::Error, "pictures", "",
      "at least 3"},
     {"StorageGridNotFiveByFive", [](Json& c) { c["storage"]["gridSize"] = Json::array({6, 5}); },
      Severity::Error, "storage", "gridSize", "is 6 × 5"},
