@@ -67,7 +67,7 @@ TEST_F(SlotTest, PossibleElementsFollowEachUnlockAndEachPictureChange) {
   Start();
   const auto items = [this] {
     std::vector<std::string> described = Describe(slot.GetPossibleElements());
-    described.erase(described.begin(), described.begin() + 3);  // the three signs
+    described.erase(described.begin(), described.begin() + static_cast<std::ptrdiff_t>(data->PicturesData().size()));  // one sign per picture
     return described;
   };
   collection.SetCurrent(data->PicturesData().at(0));
