@@ -90,6 +90,22 @@ void SdlWindow::ToggleFullscreen() {
   UpdateLetterbox();
 }
 
+std::int64_t SdlWindow::RefreshIntervalMicros() const {
+  constexpr int kAssumedRefreshRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kAssumedRefreshRate;
+  return 1'000'000 / rate;
+}
+
+bool SdlWindow::TakeRedrawNeeded() {
+  const bool needed = redrawNeeded_;
+  redrawNeeded_ = false;
+  return needed;
+}
+
 bool SdlWindow::IsFullscreen() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -164,6 +180,7 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      redrawNeeded_ = true;  // shown, exposed, resized, restored: the picture is drawn again
       HandleWindowEvent(event.window);
       break;
     case SDL_APP_WILLENTERBACKGROUND: SetPauseState(minimized_, true); break;

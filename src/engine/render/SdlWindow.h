@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ class SdlWindow final : public Window {
   // Handles one event (PumpEvents calls this for each); false when it asks to close.
   bool HandleEvent(const SDL_Event& event);
 
+  // The display's refresh interval (a 60 Hz display's when the system does not say).
+  std::int64_t RefreshIntervalMicros() const;
+  // Whether a window event (shown, exposed, resized, restored, ...) asked for the picture to be
+  // drawn again since the last call; true before the first call.
+  bool TakeRedrawNeeded();
+
   // Between a window and the whole screen (the desktop's resolution; the canvas is letterboxed).
   void ToggleFullscreen();
   bool IsFullscreen() const;
@@ -70,6 +77,7 @@ class SdlWindow final : public Window {
   bool backgrounded_ = false;  // the system sent the app to the background
   bool focused_ = true;
   bool open_ = true;
+  bool redrawNeeded_ = true;
 };
 
 }  // namespace engine
