@@ -232,7 +232,9 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFolder,
                 const std::filesystem::path& content) {
-  auto window = engine::SdlWindow::Create({});
+  engine::WindowSettings windowSettings;
+  windowSettings.withRenderer = false;  // the desktop loop draws on the window's surface
+  auto window = engine::SdlWindow::Create(windowSettings);
   if (!window) return kExitFailure;
   engine::RealClock clock;
   Session session(clock, std::make_unique<engine::RealTimeSource>());
@@ -243,7 +245,6 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
 
   engine::SdlRendererSettings settings;
   settings.contentRoot = content;
-  engine::SdlRenderer renderer(window->Renderer(), settings);
 
   engine::Keyboard& keys = session.scene.Keys();
   window->SetHandlers(MakeWindowHandlers(session.input, keys, session.lifecycle));
@@ -255,7 +256,7 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
   StartAutoplay(options, session, false);
 
   // A set number of frames runs back to back, each drawn; otherwise a frame runs when one is due.
-  engine::DesktopLoop loop(*window, session.scheduler, session.scene, renderer, options.frames.has_value());
+  engine::DesktopLoop loop(*window, session.scheduler, session.scene, settings, options.frames.has_value());
   loop.Run([&options, &session](std::int64_t frame) { return MoreFrames(options, session, static_cast<int>(frame)); });
   const engine::FrameCounts& counts = loop.Counts();
   engine::Log::Info(std::string(kTag) + "Frames run: " + std::to_string(counts.frames) + ", drawn: " +

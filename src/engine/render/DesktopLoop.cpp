@@ -21,9 +21,9 @@ Uint32 WakeEventType() {
 
 }  // namespace
 
-DesktopLoop::DesktopLoop(SdlWindow& window, Scheduler& scheduler, const Scene& scene, Renderer& renderer,
+DesktopLoop::DesktopLoop(SdlWindow& window, Scheduler& scheduler, const Scene& scene, SdlRendererSettings settings,
                          bool continuous)
-    : window_(window), scheduler_(scheduler), frame_(window, scheduler, scene, renderer), continuous_(continuous) {
+    : window_(window), scheduler_(scheduler), frame_(window, scheduler, scene, std::move(settings)), continuous_(continuous) {
   frame_.SetDrawEveryFrame(continuous);
   const Uint32 wake = WakeEventType();
   scheduler_.SetWakeHandler([wake] {

@@ -24,7 +24,7 @@ class DesktopLoop {
   static constexpr std::int64_t kPausedFrameMicros = 50'000;
   static constexpr std::int64_t kLongestStillMicros = 1'000'000;
 
-  DesktopLoop(SdlWindow& window, Scheduler& scheduler, const Scene& scene, Renderer& renderer,
+  DesktopLoop(SdlWindow& window, Scheduler& scheduler, const Scene& scene, SdlRendererSettings settings,
               bool continuous = false);
   ~DesktopLoop();
   DesktopLoop(const DesktopLoop&) = delete;

@@ -25,6 +25,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (!settings.withRenderer) {
+    // The surface is the system's own (shared memory on X11), not a texture SDL would stream to a
+    // renderer of its own every update: updating a small rectangle then costs a small copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), nullptr, settings.canvasSize));
+  }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
   if (!renderer) {

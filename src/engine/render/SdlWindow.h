@@ -23,6 +23,9 @@ struct WindowSettings {
   int height = 960;
   Vec2 canvasSize{1080.0f, 1920.0f};
   bool vsync = true;
+  // Without an SDL renderer the window shows what is put on its surface (SDL_GetWindowSurface,
+  // SDL_UpdateWindowSurfaceRects): the desktop loop draws there, in part where little changed.
+  bool withRenderer = true;
 };
 
 class SdlWindow final : public Window {
@@ -58,6 +61,7 @@ class SdlWindow final : public Window {
   // The key of an SDL key code; Key::Unknown for keys the game does not name.
   static Key KeyOf(SDL_Keycode code);
 
+  // nullptr for a window made without one.
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   SDL_Window* Handle() const { return window_.get(); }
 
