@@ -34,9 +34,9 @@ void MonoTimer::Update(const engine::FrameInfo&) { Tick(); }
 void MonoTimer::AskForNextSecond(std::chrono::microseconds remaining) const {
   engine::Scheduler* scheduler = GetScene() ? &GetScene()->GetScheduler() : engine::Scheduler::Current();
   if (!scheduler) return;
-  // The text shows whole seconds: it next changes when the remaining time drops below the second
-  // it is in now (and the countdown ends when it reaches zero).
-  const std::int64_t toNextSecond = (remaining.count() - 1) % 1'000'000 + 1;
+  // The text shows the whole seconds left: it next changes when the time left drops below them
+  // (and the countdown ends when it drops below zero).
+  const std::int64_t toNextSecond = remaining.count() % 1'000'000 + 1;
   scheduler->RequestFrameAt(scheduler->NowMicros() + toNextSecond);
 }
 
