@@ -2,8 +2,10 @@
 // display (a virtual one started here when DISPLAY is unset and Xvfb is installed; skipped with a
 // message otherwise):
 //   - MinimalWindow: an SDL window presenting empty frames with vsync, the anchor;
-//   - IdleStorageTab: the game booted in its window on the storage tab, the player doing nothing
-//     (the merge hint comes and goes, as it does for a player);
+//   - StillStorageTab: the game booted in its window on an open, empty storage tab: nothing moves,
+//     so nothing is drawn (draws 0) and the loop sleeps;
+//   - IdleStorageTab: the storage tab of a game in progress, the player doing nothing (the merge
+//     hint of a half-open cell comes and goes, drawn in part: full_draws 0);
 //   - WindowAfterPlay: a minute of play (spins, the three tabs) and the resident memory after it.
 // Counters: cpu_pct (all threads, of one core), fps (frames run), draws and full_draws over the
 // measured time, rss_mb at its end; the idle and play rows also give the ratio to the anchor.
@@ -232,6 +234,12 @@ void MidGameStorage(game::GameSave& save) {
   save.storageCellStates[22] = {StorageGridCellLockLevel::needMerge};
 }
 
+Figures StillStorageTab(double seconds) {
+  WindowGame game(nullptr);
+  if (!game.window || !game.session || !game.ReachStorageTab()) return {};
+  return game.Measure(seconds, [](double) { return true; });
+}
+
 Figures IdleStorageTab(double seconds) {
   WindowGame game(MidGameStorage);
   if (!game.window || !game.session || !game.ReachStorageTab()) return {};
@@ -334,10 +342,12 @@ void Row(benchmark::State& state, Run run, bool anchor) {
 }
 
 void BM_MinimalWindow(benchmark::State& state) { Row(state, MinimalWindow, true); }
+void BM_StillStorageTab(benchmark::State& state) { Row(state, StillStorageTab, false); }
 void BM_IdleStorageTab(benchmark::State& state) { Row(state, IdleStorageTab, false); }
 void BM_WindowAfterPlay(benchmark::State& state) { Row(state, WindowAfterPlay, false); }
 
 BENCHMARK(BM_MinimalWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_StillStorageTab)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleStorageTab)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_WindowAfterPlay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

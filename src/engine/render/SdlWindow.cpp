@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <limits>
+#include <string_view>
 
 #include "engine/platform/Log.h"
 
@@ -26,9 +27,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings) {
     return nullptr;
   }
   if (!settings.withRenderer) {
-    // The surface is the system's own (shared memory on X11), not a texture SDL would stream to a
-    // renderer of its own every update: updating a small rectangle then costs a small copy.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On X11 the surface is the system's own shared memory rather than a texture SDL would stream
+    // whole to a renderer of its own (a software GL where there is no GPU) on every update: an
+    // update of a small rectangle then costs a small copy. Elsewhere SDL chooses.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), nullptr, settings.canvasSize));
   }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

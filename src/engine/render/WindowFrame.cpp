@@ -27,9 +27,11 @@ bool WindowFrame::Run(bool afterStill) {
 void WindowFrame::Draw() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.Handle());
   if (!surface) {
-    Log::Error(std::string("[Window] No surface to draw on: ") + SDL_GetError());
+    if (!surfaceMissing_) Log::Error(std::string("[Window] No surface to draw on: ") + SDL_GetError());
+    surfaceMissing_ = true;
     return;
   }
+  surfaceMissing_ = false;
   std::optional<Rect> damage = drawEveryFrame_ ? std::nullopt : signature_.Damage();
   if (!picture_ || pictureWidth_ != surface->w || pictureHeight_ != surface->h) {
     picture_ = SdlRenderer::CreateOffscreen(settings_, surface->w, surface->h);

@@ -54,6 +54,7 @@ class WindowFrame {
   DrawSignature signature_;
   FrameCounts counts_;
   bool drawEveryFrame_ = false;
+  bool surfaceMissing_ = false;  // reported once until a surface comes back
 };
 
 }  // namespace engine
