@@ -64,11 +64,14 @@ void Scheduler::AdvanceFrames(int frames) {
 }
 
 void Scheduler::Post(std::function<void()> action) {
-  {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(action));
-  }
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(action));
   if (wake_) wake_();
+}
+
+void Scheduler::SetWakeHandler(std::function<void()> wake) {
+  std::lock_guard lock(postedMutex_);
+  wake_ = std::move(wake);
 }
 
 void Scheduler::RequestFrame() { requestedMicros_ = std::min(requestedMicros_, frame_.nowMicros); }

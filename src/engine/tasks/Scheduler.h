@@ -97,9 +97,9 @@ class Scheduler {
 
   // Thread-safe: runs `action` on the main thread at the start of the next frame.
   void Post(std::function<void()> action);
-  // Called (on the posting thread) after each Post, so that a loop asleep between frames wakes up.
-  // Set it before other threads may post.
-  void SetWakeHandler(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Called (on the posting thread, holding the posts' lock: it must not post) after each Post, so
+  // that a loop asleep between frames wakes up.
+  void SetWakeHandler(std::function<void()> wake);
 
   // The next frame is needed as soon as the loop may run one / at clock time `micros` (or
   // earlier). Asked during a frame, they are for the frames after it. A request is spent by the
