@@ -9,6 +9,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RectMask.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -87,6 +88,14 @@ class Writer {
     if (const ParticleEmitter* emitter = node.GetComponent<ParticleEmitter>()) {
       entry.bounds = UnionOf(entry.bounds, PutParticles(*emitter));
     }
+    if (const Shade* shade = node.GetComponent<Shade>()) {
+      PutShade(*shade);
+      entry.bounds = UnionOf(entry.bounds, area);
+    }
+    // The size a tween takes the drawing to picks the rasters of the node and all below it.
+    const RectTransform::TweenPeak& peak = node.Transform().tweenPeak;
+    entry.peak = {peak.scale.x, peak.scale.y, peak.sizeDelta.x, peak.sizeDelta.y};
+    Put(entry.peak);
     entry.end = out_.bytes.size();
     out_.entries.push_back(entry);
     const std::size_t count = node.ChildCount();
@@ -126,6 +135,14 @@ class Writer {
     Put(text.outlineWidth);
     Put(text.shadowColor);
     Put(text.shadowOffset);
+  }
+
+  void PutShade(const Shade& shade) {
+    Put('S');
+    Put(shade.IsEnabled());
+    Put(shade.color);
+    Put(shade.holes.size());
+    for (const ShadeHole& hole : shade.holes) Put(hole);
   }
 
   // Glyphs are laid out by their own size, so a line may run past its rectangle: the whole width
@@ -188,7 +205,8 @@ std::optional<Rect> DrawSignature::FindDamage(Vec2 canvas) const {
         std::memcmp(current_.bytes.data() + now.begin, previous_.bytes.data() + before.begin, size) == 0) {
       continue;
     }
-    if (now.masks || before.masks) return std::nullopt;  // what it lets through below may change
+    // What a mask lets through below it, or the rasters a tween's peak picks below it, may change.
+    if (now.masks || before.masks || now.peak != before.peak) return std::nullopt;
     damage = UnionOf(damage, UnionOf(now.bounds, before.bounds));
   }
   // Edges of antialiased and rounded drawing spill a pixel or two.

@@ -1,7 +1,8 @@
 // What a frame would draw, in a form cheap to compare: one pass over the nodes the renderers walk
 // (active nodes in tree order, with the canvas-group alpha above each), writing every value that
 // decides pixels: each node's place in the tree and its world transform and rectangle, its masks,
-// and the drawn properties of its Image, Text and ParticleEmitter (live particles included). Two
+// and the drawn properties of its Image, Text, Shade and ParticleEmitter (live particles
+// included), and the peak size a running tween takes it to (which picks its rasters). Two
 // equal signatures draw the same picture, so a window's loop redraws only when the signature of
 // the new frame differs from that of the last frame it drew, and then only the damaged part: the
 // canvas area covered, before or after, by the nodes whose part of the signature changed.
@@ -41,6 +42,7 @@ class DrawSignature {
     std::size_t end = 0;
     Rect bounds;  // zero size: draws nothing of its own
     bool masks = false;
+    Rect peak;  // the tween peak of its transform (scale x, y, size x, y)
   };
   struct Signature {
     Vec2 canvas;

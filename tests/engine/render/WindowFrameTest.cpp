@@ -12,6 +12,7 @@
 #include "engine/render/DrawSignature.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Text.h"
 
 namespace engine::render_test {
@@ -90,6 +91,9 @@ TEST_F(DrawnInPart, EachDrawnPropertyChangesTheSignature) {
       {"text shadow", [this] { label->shadowOffset = {0.0f, -2.0f}; }},
       {"group fade", [this] { mover->GetNode()->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
       {"order", [this] { mover->GetNode()->SetAsLastSibling(); }},
+      {"shade", [this] { label->GetNode()->AddComponent<Shade>()->color = Color::Black().WithAlpha(0.5f); }},
+      {"shade hole", [this] { label->GetNode()->GetComponent<Shade>()->holes.push_back({{0, 0, 5, 5}, 2.0f}); }},
+      {"tween peak", [this] { mover->Transform().tweenPeak.scale = {1.5f, 1.5f}; }},
   };
   signature.Update(scene);
   for (const Case& c : cases) {
@@ -110,6 +114,13 @@ TEST_F(DrawnInPart, AMoveDamagesWhereTheNodeWasAndIs) {
   EXPECT_GE(damage.x + damage.width, 60.0f);
   EXPECT_GE(damage.y + damage.height, 80.0f);
   EXPECT_LT(damage.y + damage.height, 150.0f) << "the label above was left alone";
+}
+
+TEST_F(DrawnInPart, ATweenPeakDamagesTheWholePicture) {
+  signature.Update(scene);
+  mover->Transform().tweenPeak.sizeDelta = {40.0f, 40.0f};  // the rasters below it may change
+  ASSERT_TRUE(signature.Update(scene));
+  EXPECT_FALSE(signature.Damage().has_value());
 }
 
 TEST_F(DrawnInPart, ANewNodeDamagesTheWholePicture) {
