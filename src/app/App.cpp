@@ -19,6 +19,7 @@
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/DesktopLoop.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
@@ -38,8 +39,6 @@ namespace app {
 namespace {
 
 constexpr const char* kTag = "[App] ";
-// While minimised, vsync no longer paces the loop; idle instead of spinning.
-constexpr Uint32 kPausedFrameMillis = 50;
 // The longest a headless frame waits for work on another thread (fetches time out sooner).
 constexpr std::chrono::milliseconds kExternalWorkWait{10'000};
 constexpr const char* kWindowIcon = "art/ui/app_icon.svg";
@@ -233,7 +232,9 @@ int RunHeadless(const AppOptions& options, const std::filesystem::path& dataFold
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFolder,
                 const std::filesystem::path& content) {
-  auto window = engine::SdlWindow::Create({});
+  engine::WindowSettings windowSettings;
+  windowSettings.withRenderer = false;  // the desktop loop draws on the window's surface
+  auto window = engine::SdlWindow::Create(windowSettings);
   if (!window) return kExitFailure;
   engine::RealClock clock;
   Session session(clock, std::make_unique<engine::RealTimeSource>());
@@ -244,7 +245,6 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
 
   engine::SdlRendererSettings settings;
   settings.contentRoot = content;
-  engine::SdlRenderer renderer(window->Renderer(), settings);
 
   engine::Keyboard& keys = session.scene.Keys();
   window->SetHandlers(MakeWindowHandlers(session.input, keys, session.lifecycle));
@@ -255,12 +255,12 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
   if (session.script) session.script->Start();
   StartAutoplay(options, session, false);
 
-  for (int frame = 0; MoreFrames(options, session, frame); ++frame) {
-    if (!window->PumpEvents()) break;
-    session.scheduler.Tick();
-    renderer.Render(session.scene);
-    if (window->IsPaused()) SDL_Delay(kPausedFrameMillis);
-  }
+  // A set number of frames runs back to back, each drawn; otherwise a frame runs when one is due.
+  engine::DesktopLoop loop(*window, session.scheduler, session.scene, settings, options.frames.has_value());
+  loop.Run([&options, &session](std::int64_t frame) { return MoreFrames(options, session, static_cast<int>(frame)); });
+  const engine::FrameCounts& counts = loop.Counts();
+  engine::Log::Info(std::string(kTag) + "Frames run: " + std::to_string(counts.frames) + ", drawn: " +
+                    std::to_string(counts.draws));
   return FinishRun(options, session, content);
 }
 

@@ -1,5 +1,6 @@
 // The app shell: picks the backend (a window with a real clock, or headless on a manual clock),
-// builds the scene and runs the frame loop: scheduler tick, then render.
+// builds the scene and runs the frame loop: headless, a scheduler tick and a walk of the scene per
+// frame on the manual clock; in a window, the desktop loop (a frame only when one is due).
 #pragma once
 
 #include <filesystem>

@@ -191,7 +191,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(SdlRendererSettings se
   return result;
 }
 
-void SdlRenderer::Render(const Scene& scene) {
+void SdlRenderer::Render(const Scene& scene, const std::optional<Rect>& canvasDamage) {
   stats_ = {};
   int width = 0;
   int height = 0;
@@ -208,22 +208,37 @@ void SdlRenderer::Render(const Scene& scene) {
     sprites_->SetByteBudget(kSpriteScreens * screen);
     texts_->SetByteBudget(kTextScreens * screen);
   }
-  letterbox_ = Letterbox::Fit(scene.Canvas(), {static_cast<float>(width), static_cast<float>(height)});
+  const Letterbox letterbox = Letterbox::Fit(scene.Canvas(), {static_cast<float>(width), static_cast<float>(height)});
+  // Only a kept picture (offscreen) can be drawn in part: a window's back buffer is undefined
+  // after each present.
+  const bool partial = canvasDamage && target_ && pictureDrawn_ && letterbox.scale == letterbox_.scale &&
+                       letterbox.Viewport() == letterbox_.Viewport();
+  letterbox_ = letterbox;
   canvasToTarget_ = CanvasToTargetMatrix(letterbox_);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   sprites_->BeginFrame();
   const Rect view = letterbox_.Viewport();
-  const SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
-                      static_cast<int>(std::lround(view.width)),
-                      static_cast<int>(std::lround(view.height))};
-  // Without bars the canvas fill below covers every pixel.
-  const bool noBars = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= width && clip.y + clip.h >= height;
-  if (!settings_.fastPaths || !noBars) {
-    const SDL_Color bars = ToSdl(settings_.barColor);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
+  SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+  if (partial) {
+    // The damage in target pixels, rounded outwards; the bars outside the canvas stay as drawn.
+    const Vec2 a = canvasToTarget_.Apply(canvasDamage->Min());
+    const Vec2 b = canvasToTarget_.Apply(canvasDamage->Max());
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    clip = Intersect(clip, {x0, y0, x1 - x0, y1 - y0});
+  } else {
+    // Without bars the canvas fill below covers every pixel.
+    const bool noBars = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= width && clip.y + clip.h >= height;
+    if (!settings_.fastPaths || !noBars) {
+      const SDL_Color bars = ToSdl(settings_.barColor);
+      SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+      SDL_RenderClear(renderer_);
+    }
   }
 
   const SDL_Color canvas = ToSdl(settings_.canvasColor);
@@ -247,7 +262,18 @@ void SdlRenderer::Render(const Scene& scene) {
       [this](const Node& node) { LeaveMask(node); });
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  lastDrawn_ = partial ? clip : SDL_Rect{0, 0, width, height};
+  pictureDrawn_ = target_ != nullptr;
   if (!target_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::CopyTo(SDL_Surface* surface, const SDL_Rect& rect) {
+  if (!target_ || !surface || rect.w <= 0 || rect.h <= 0) return false;
+  if (rect.x < 0 || rect.y < 0 || rect.x + rect.w > surface->w || rect.y + rect.h > surface->h) return false;
+  SDL_SetRenderTarget(renderer_, target_.get());
+  auto* pixels = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(rect.y) * surface->pitch +
+                 static_cast<std::ptrdiff_t>(rect.x) * surface->format->BytesPerPixel;
+  return SDL_RenderReadPixels(renderer_, &rect, surface->format->format, pixels, surface->pitch) == 0;
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,16 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  void Render(const Scene& scene) override;
+  void Render(const Scene& scene) override { Render(scene, std::nullopt); }
+  // Offscreen: draws only what lies inside `canvasDamage` (canvas coordinates) over the last
+  // picture, which stays as it was elsewhere. Without it, without a last picture of the same
+  // layout, or into a window (whose back buffer is undefined after a present) draws it all.
+  void Render(const Scene& scene, const std::optional<Rect>& canvasDamage);
+  // The target pixels the last Render drew (all of them unless it drew in part).
+  const SDL_Rect& LastDrawn() const { return lastDrawn_; }
+  // Offscreen only: copies `rect` of the picture into the same place of `surface` (converting
+  // its pixel format). False when it cannot (a rectangle outside the surface, no picture).
+  bool CopyTo(SDL_Surface* surface, const SDL_Rect& rect);
   // Offscreen only: writes the last frame. False (logged) on failure.
   bool SavePng(const std::string& path);
 
@@ -100,6 +110,8 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   SdlRendererSettings settings_;
   TexturePtr target_;
+  bool pictureDrawn_ = false;  // target_ holds a picture drawn before
+  SDL_Rect lastDrawn_{0, 0, 0, 0};
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<ShadeLayers> shades_;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <limits>
+#include <string_view>
 
 #include "engine/platform/Log.h"
 
@@ -24,6 +25,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings) {
     Log::Error(std::string("[Window] Cannot open the window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
+  }
+  if (!settings.withRenderer) {
+    // On X11 the surface is the system's own shared memory rather than a texture SDL would stream
+    // whole to a renderer of its own (a software GL where there is no GPU) on every update: an
+    // update of a small rectangle then costs a small copy. Elsewhere SDL chooses.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), nullptr, settings.canvasSize));
   }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
@@ -88,6 +98,22 @@ void SdlWindow::ToggleFullscreen() {
     return;
   }
   UpdateLetterbox();
+}
+
+std::int64_t SdlWindow::RefreshIntervalMicros() const {
+  constexpr int kAssumedRefreshRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kAssumedRefreshRate;
+  return 1'000'000 / rate;
+}
+
+bool SdlWindow::TakeRedrawNeeded() {
+  const bool needed = redrawNeeded_;
+  redrawNeeded_ = false;
+  return needed;
 }
 
 bool SdlWindow::IsFullscreen() const {
@@ -164,6 +190,7 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      redrawNeeded_ = true;  // shown, exposed, resized, restored: the picture is drawn again
       HandleWindowEvent(event.window);
       break;
     case SDL_APP_WILLENTERBACKGROUND: SetPauseState(minimized_, true); break;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ struct WindowSettings {
   int height = 960;
   Vec2 canvasSize{1080.0f, 1920.0f};
   bool vsync = true;
+  // Without an SDL renderer the window shows what is put on its surface (SDL_GetWindowSurface,
+  // SDL_UpdateWindowSurfaceRects): the desktop loop draws there, in part where little changed.
+  bool withRenderer = true;
 };
 
 class SdlWindow final : public Window {
@@ -40,6 +44,12 @@ class SdlWindow final : public Window {
   // Handles one event (PumpEvents calls this for each); false when it asks to close.
   bool HandleEvent(const SDL_Event& event);
 
+  // The display's refresh interval (a 60 Hz display's when the system does not say).
+  std::int64_t RefreshIntervalMicros() const;
+  // Whether a window event (shown, exposed, resized, restored, ...) asked for the picture to be
+  // drawn again since the last call; true before the first call.
+  bool TakeRedrawNeeded();
+
   // Between a window and the whole screen (the desktop's resolution; the canvas is letterboxed).
   void ToggleFullscreen();
   bool IsFullscreen() const;
@@ -51,6 +61,7 @@ class SdlWindow final : public Window {
   // The key of an SDL key code; Key::Unknown for keys the game does not name.
   static Key KeyOf(SDL_Keycode code);
 
+  // nullptr for a window made without one.
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   SDL_Window* Handle() const { return window_.get(); }
 
@@ -70,6 +81,7 @@ class SdlWindow final : public Window {
   bool backgrounded_ = false;  // the system sent the app to the background
   bool focused_ = true;
   bool open_ = true;
+  bool redrawNeeded_ = true;
 };
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void Button::LateUpdate(const FrameInfo& frame) {
   fadeElapsed_ += static_cast<float>(frame.DeltaSeconds());
   const float progress = fadeSeconds > 0.0f ? std::min(1.0f, fadeElapsed_ / fadeSeconds) : 1.0f;
   image->tint = progress >= 1.0f ? fadeTo_ : Color::Lerp(fadeFrom_, fadeTo_, progress);
+  if (progress < 1.0f) RequestFrame();
 }
 
 void Button::OnDisable() {

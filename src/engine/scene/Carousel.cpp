@@ -172,6 +172,7 @@ void Carousel::Update(const FrameInfo& frame) {
   const float dt = static_cast<float>(frame.DeltaSeconds());
   if (drag_.IsDragging()) {
     drag_.Sample(frame.nowMicros, position_);
+    RequestFrame();
     return;
   }
   if (!snapping_ && velocity_ != 0.0f) {
@@ -190,6 +191,7 @@ void Carousel::Update(const FrameInfo& frame) {
     if (position_ == static_cast<float>(snapTarget_)) snapping_ = false;
   }
   Layout();
+  if (snapping_ || velocity_ != 0.0f) RequestFrame();
 }
 
 void Carousel::OnPointerDown(PointerEventData& /*event*/) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -10,6 +11,14 @@ Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr;
 
 CancellationToken Component::DestroyToken() const {
   return node_ ? node_->DestroyToken() : CancellationToken{};
+}
+
+void Component::RequestFrame() const {
+  if (Scene* scene = GetScene()) scene->GetScheduler().RequestFrame();
+}
+
+void Component::RequestFrameAt(std::int64_t micros) const {
+  if (Scene* scene = GetScene()) scene->GetScheduler().RequestFrameAt(micros);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -44,6 +44,11 @@ class Component {
   Scene* GetScene() const;
   // Cancelled when the node is destroyed.
   CancellationToken DestroyToken() const;
+  // Asks the frame loop for the next frame / a frame at the scheduler's clock time `micros` (see
+  // Scheduler::RequestFrame). An Update that still has something moving asks on every frame; a
+  // component is given a frame whenever it becomes active and enabled.
+  void RequestFrame() const;
+  void RequestFrameAt(std::int64_t micros) const;
 
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return enabled_; }

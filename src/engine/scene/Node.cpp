@@ -37,6 +37,7 @@ void Node::SyncEnabledState(Component& component) {
   if (shouldBeEnabled == component.enableNotified_) return;
   component.enableNotified_ = shouldBeEnabled;
   if (shouldBeEnabled) {
+    component.RequestFrame();  // its Start and Update
     CallSafely(component, "OnEnable", [&component] { component.OnEnable(); });
   } else {
     CallSafely(component, "OnDisable", [&component] { component.OnDisable(); });

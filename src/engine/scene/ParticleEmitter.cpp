@@ -19,6 +19,7 @@ float ParticleEmitter::Draw(FloatRange range) {
 
 void ParticleEmitter::Emit(int count) {
   for (int i = 0; i < count && particles_.size() < maxParticles; ++i) SpawnOne();
+  if (IsAlive()) RequestFrame();
 }
 
 void ParticleEmitter::SpawnOne() {
@@ -46,6 +47,7 @@ void ParticleEmitter::SpawnOne() {
 void ParticleEmitter::Play() {
   playing_ = true;
   emissionCarry_ = 0.0f;
+  RequestFrame();
 }
 
 void ParticleEmitter::Stop(bool clear) {
@@ -60,6 +62,7 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::Update(const FrameInfo& frame) {
   Simulate(static_cast<float>(frame.DeltaSeconds()));
+  if (IsAlive()) RequestFrame();
 }
 
 void ParticleEmitter::Simulate(float seconds) {

@@ -3,7 +3,8 @@
 // spawnRadius), fly at a random speed in a random direction from the angle range (degrees,
 // 0 = right, 90 = up), accelerate by gravity (canvas pixels per second squared), grow or shrink
 // from startSize to endSize and optionally fade out over their lifetime. In local space they move
-// with the node; in world space they stay where they were emitted.
+// with the node; in world space they stay where they were emitted. While any is alive (or it
+// plays) it asks for the next frame.
 #pragma once
 
 #include <cstdint>

@@ -46,6 +46,7 @@ void Scene::SetCanvasSize(Vec2 size) {
 void Scene::QueueDestroy(Node& node) {
   if (tearingDown_) return;
   pendingDestroy_.push_back(node.weak_from_this());
+  scheduler_.RequestFrame();  // the flush runs at the end of a frame
 }
 
 std::vector<Scene::LiveComponent> Scene::CollectActiveComponents() const {

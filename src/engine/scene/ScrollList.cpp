@@ -76,6 +76,13 @@ void ScrollList::StackChildren(float spacing, float padding) {
 }
 
 void ScrollList::Update(const FrameInfo& frame) {
+  Move(frame);
+  if (drag_.IsDragging() || gliding_ || velocity_ != 0.0f || offset_ < 0.0f || offset_ > MaxOffset()) {
+    RequestFrame();
+  }
+}
+
+void ScrollList::Move(const FrameInfo& frame) {
   const float dt = static_cast<float>(frame.DeltaSeconds());
   if (drag_.IsDragging()) {
     drag_.Sample(frame.nowMicros, offset_);

@@ -59,6 +59,8 @@ class ScrollList : public Component,
   void OnScroll(PointerEventData& event) override;
 
  private:
+  // One frame of coasting, springing back or gliding (Update asks for more while it moves).
+  void Move(const FrameInfo& frame);
   float ViewHeight() const;
   // The offset shown for a raw drag offset: past an end only a rubber band of the pull.
   float WithRubberBand(float raw) const;

@@ -37,11 +37,13 @@ Scheduler::~Scheduler() {
 Scheduler* Scheduler::Current() { return gCurrent; }
 void Scheduler::SetCurrent(Scheduler* scheduler) { gCurrent = scheduler; }
 
-void Scheduler::Tick() {
+void Scheduler::Tick(std::int64_t maxDeltaMicros) {
   const std::int64_t now = clock_.NowMicros();
   frame_.frame += 1;
-  frame_.deltaMicros = std::max<std::int64_t>(0, now - frame_.nowMicros);
+  frame_.deltaMicros = std::clamp<std::int64_t>(now - frame_.nowMicros, 0, std::max<std::int64_t>(0, maxDeltaMicros));
   frame_.nowMicros = now;
+  // What was asked for up to now is this frame; what this frame asks for is for the next ones.
+  if (requestedMicros_ <= now) requestedMicros_ = INT64_MAX;
   RunPosted();
   ResumeReadyWaits();
   RunTickers();
@@ -64,6 +66,31 @@ void Scheduler::AdvanceFrames(int frames) {
 void Scheduler::Post(std::function<void()> action) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(action));
+  if (wake_) wake_();
+}
+
+void Scheduler::SetWakeHandler(std::function<void()> wake) {
+  std::lock_guard lock(postedMutex_);
+  wake_ = std::move(wake);
+}
+
+void Scheduler::RequestFrame() { requestedMicros_ = std::min(requestedMicros_, frame_.nowMicros); }
+
+void Scheduler::RequestFrameAt(std::int64_t micros) { requestedMicros_ = std::min(requestedMicros_, micros); }
+
+std::optional<std::int64_t> Scheduler::NextFrameDue() const {
+  std::int64_t due = requestedMicros_;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return frame_.nowMicros;
+  }
+  for (const auto& wait : waits_) {
+    if (wait->finished) continue;
+    if (wait->cancelled || wait->kind != detail::Wait::Kind::Delay) return frame_.nowMicros;
+    due = std::min(due, wait->dueMicros);
+  }
+  if (due == INT64_MAX) return std::nullopt;
+  return std::max(due, frame_.nowMicros);
 }
 
 Scheduler::ExternalWork::ExternalWork(std::shared_ptr<detail::ExternalWorkCounter> counter)

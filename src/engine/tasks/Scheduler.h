@@ -4,6 +4,12 @@
 //
 // Tests and headless runs give the scheduler a ManualClock and step it with Advance(ms), which runs
 // whole frames of a fixed step; a last shorter frame lands exactly on the requested time.
+//
+// A window's loop runs a frame only when one is due (NextFrameDue): something that moves asks for
+// the next frame (RequestFrame: a running tween, live particles, a fading button), something that
+// waits for a moment asks for a frame then (RequestFrameAt, and every Delay), a NextFrame or
+// WaitUntil wait and work posted from another thread need the next frame. Between frames the loop
+// sleeps until then or until an input event; a Post wakes it (SetWakeHandler).
 #pragma once
 
 #include <chrono>
@@ -13,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/tasks/Cancellation.h"
@@ -72,8 +79,10 @@ class Scheduler {
   static Scheduler* Current();
   static void SetCurrent(Scheduler* scheduler);
 
-  // One frame at the clock's current time.
-  void Tick();
+  // One frame at the clock's current time. `maxDeltaMicros` bounds the frame's delta: a loop that
+  // slept because nothing moved passes one step, so that what starts moving now starts from a
+  // frame's worth of motion rather than the whole still time.
+  void Tick(std::int64_t maxDeltaMicros = INT64_MAX);
   // Manual clock only: advance the clock frame by frame and tick each frame.
   void Advance(std::int64_t millis) { AdvanceMicros(millis * 1000); }
   void AdvanceMicros(std::int64_t micros);
@@ -88,6 +97,19 @@ class Scheduler {
 
   // Thread-safe: runs `action` on the main thread at the start of the next frame.
   void Post(std::function<void()> action);
+  // Called (on the posting thread, holding the posts' lock: it must not post) after each Post, so
+  // that a loop asleep between frames wakes up.
+  void SetWakeHandler(std::function<void()> wake);
+
+  // The next frame is needed as soon as the loop may run one / at clock time `micros` (or
+  // earlier). Asked during a frame, they are for the frames after it. A request is spent by the
+  // first frame at or after its time (with all requests for earlier times): whatever goes on
+  // needing frames asks again on each frame it runs.
+  void RequestFrame();
+  void RequestFrameAt(std::int64_t micros);
+  // The clock time at which the next frame is due: the current frame's time when it is due at
+  // once, nothing when no frame is needed until something happens (an input event, a Post).
+  std::optional<std::int64_t> NextFrameDue() const;
 
   // Work running on another thread whose completion will be posted (an HTTP fetch). The ticket
   // ends the work when it is destroyed, from any thread; keep it until after the Post. A headless
@@ -140,8 +162,10 @@ class Scheduler {
   int nextTickerId_ = 1;
   std::shared_ptr<detail::ExternalWorkCounter> externalWork_ =
       std::make_shared<detail::ExternalWorkCounter>();
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> wake_;
+  std::int64_t requestedMicros_ = INT64_MAX;  // the soonest frame asked for; INT64_MAX: none
 };
 
 }  // namespace engine

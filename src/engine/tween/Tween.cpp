@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,7 @@ void Tween::Pause() {
 void Tween::Play() {
   if (RefuseNested("Play")) return;
   paused_ = false;
+  if (TweenManager* manager = TweenManager::Current()) manager->GetScheduler().RequestFrame();
 }
 
 double Tween::Elapsed() const {

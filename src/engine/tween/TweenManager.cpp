@@ -43,6 +43,7 @@ void TweenManager::Add(const TweenPtr& tween) {
   if (std::find(tweens_.begin(), tweens_.end(), tween) != tweens_.end()) return;
   tween->addedFrame_ = scheduler_.Frame().frame;
   tweens_.push_back(tween);
+  scheduler_.RequestFrame();
 }
 
 std::size_t TweenManager::ActiveCount() const {
@@ -99,6 +100,10 @@ void TweenManager::Tick(const FrameInfo& frame) {
     tween->GotoPosition(tween->position_ + std::min(step, room));
   }
   DropFinished();
+  const bool moving = std::any_of(tweens_.begin(), tweens_.end(), [](const TweenPtr& tween) {
+    return !tween->killed_ && !tween->parent_ && !tween->paused_;
+  });
+  if (moving) scheduler_.RequestFrame();
 }
 
 void TweenManager::DropFinished() {

@@ -3,6 +3,7 @@
 // A tween taken in during a frame starts advancing on the next frame. Destroying the manager kills
 // the tweens it still runs (their OnKill fires and their awaiters return). Finished tweens are
 // let go (their callbacks released) at the end of the manager's frame, never inside a callback.
+// While a tween runs (not paused) the manager asks the scheduler for the next frame.
 #pragma once
 
 #include <cstddef>

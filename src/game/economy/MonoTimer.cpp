@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/scene/Scene.h"
+
 namespace game {
 
 namespace {
@@ -29,11 +31,21 @@ void MonoTimer::TurnOff() {
 
 void MonoTimer::Update(const engine::FrameInfo&) { Tick(); }
 
+void MonoTimer::AskForNextSecond(std::chrono::microseconds remaining) const {
+  engine::Scheduler* scheduler = GetScene() ? &GetScene()->GetScheduler() : engine::Scheduler::Current();
+  if (!scheduler) return;
+  // The text shows the whole seconds left: it next changes when the time left drops below them
+  // (and the countdown ends when it drops below zero).
+  const std::int64_t toNextSecond = remaining.count() % 1'000'000 + 1;
+  scheduler->RequestFrameAt(scheduler->NowMicros() + toNextSecond);
+}
+
 void MonoTimer::Tick() {
   if (!_isOn) return;
   const auto remaining = std::chrono::duration_cast<std::chrono::microseconds>(_endTime - time_.UtcNow());
   if (remaining > std::chrono::microseconds::zero()) {
     onTimeChange_.Invoke(ToReadableString(remaining));
+    AskForNextSecond(remaining);
     return;
   }
   _isOn = false;

@@ -4,7 +4,8 @@
 // it raises nothing until the next Init.
 //
 // As a component (on the "EventTimer" node) the scene's update drives it; without a scene the
-// owner calls Tick once per frame.
+// owner calls Tick once per frame. While it is on it asks the frame loop for a frame when its text
+// next changes (a still window sleeps until then).
 #pragma once
 
 #include <chrono>
@@ -39,6 +40,8 @@ class MonoTimer final : public engine::Component {
   static std::string ToReadableString(std::chrono::microseconds span);
 
  private:
+  void AskForNextSecond(std::chrono::microseconds remaining) const;
+
   const engine::TimeSource& time_;
   engine::CallbackList<const std::string&> onTimeChange_;
   engine::CallbackList<> onTimeEnd_;

@@ -21,8 +21,9 @@ void DelayedActions::After(std::int64_t millis, std::function<void()> action) {
     return;
   }
   const engine::FrameInfo& frame = scheduler_->Frame();
-  actions_.push_back({frame.nowMicros + std::max<std::int64_t>(millis, 0) * 1000, frame.frame,
-                      nextSequence_++, std::move(action)});
+  const std::int64_t due = frame.nowMicros + std::max<std::int64_t>(millis, 0) * 1000;
+  actions_.push_back({due, frame.frame, nextSequence_++, std::move(action)});
+  scheduler_->RequestFrameAt(due);
   if (tickerId_ == 0) {
     tickerId_ = scheduler_->AddTicker(kTickOrder, [this](const engine::FrameInfo& info) { RunDue(info); });
   }
@@ -52,6 +53,7 @@ void DelayedActions::RunDue(const engine::FrameInfo& frame) {
     return a.dueMicros != b.dueMicros ? a.dueMicros < b.dueMicros : a.sequence < b.sequence;
   });
   if (actions_.empty()) StopTicking();
+  for (const Entry& entry : actions_) scheduler_->RequestFrameAt(entry.dueMicros);
   // An action may add new ones (they wait for a later frame) or clear the queue.
   for (Entry& entry : due) entry.action();
 }

@@ -136,6 +136,7 @@ void HouseAdOverlay::Update(const engine::FrameInfo& frame) {
     FinishCountdown();
   } else {
     RefreshCountdown();
+    RequestFrame();
   }
 }
 

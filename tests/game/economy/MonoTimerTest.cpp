@@ -117,4 +117,30 @@ TEST(MonoTimerComponent, TheSceneUpdateDrivesItOnItsNode) {
   EXPECT_EQ(ends, 1);
 }
 
+// A still window sleeps between frames: the countdown asks for one when its text next changes.
+TEST(MonoTimerComponent, AsksForAFrameWhenItsTextNextChanges) {
+  testing_support::ManualLoop loop;
+  engine::Scene scene(loop.scheduler);
+  MonoTimer* timer = scene.Root()->AddChild("EventTimer")->AddComponent<MonoTimer>(loop.time);
+  std::vector<std::string> texts;
+  timer->OnTimeChange().Add([&texts](const std::string& text) { texts.push_back(text); });
+  timer->Init(loop.time.UtcNow() + milliseconds(3'400));
+  loop.scheduler.AdvanceFrames(1);
+  ASSERT_EQ(texts.back(), "03 s");
+  const auto due = [&loop] { return *loop.scheduler.NextFrameDue() - loop.scheduler.NowMicros(); };
+  EXPECT_EQ(due(), 400'000 - loop.scheduler.StepMicros() + 1);
+
+  // Frames at those moments only: the text and the end come exactly on time.
+  for (const char* expected : {"02 s", "01 s", "00 s"}) {
+    loop.clock.AdvanceMicros(due());
+    loop.scheduler.Tick();
+    EXPECT_EQ(texts.back(), expected);
+    EXPECT_EQ(due(), 1'000'000);
+  }
+  loop.clock.AdvanceMicros(due());
+  loop.scheduler.Tick();
+  EXPECT_FALSE(timer->IsOn());
+  EXPECT_EQ(loop.scheduler.NextFrameDue(), std::nullopt);
+}
+
 }  // namespace
