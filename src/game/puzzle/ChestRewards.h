@@ -15,6 +15,7 @@
 
 #include "engine/platform/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/tasks/Task.h"
 #include "game/core/PieceTypes.h"
 
@@ -86,6 +87,8 @@ class ChestRewards final : public engine::Component {
   std::string NextTransactionId();
   void Prepare();
   void LayoutSlots(std::size_t count);
+  // Where the pieces start: the opened chest.
+  engine::Vec2 ChestPosition() const;
   engine::Task<> FlyOut(const std::vector<ChestGridPiece>& rewards);
   engine::Task<> MovePieceToSlot(std::size_t slot);
   engine::Task<> Deliver(const std::vector<ChestGridPiece>& rewards, const std::string& chestId);
