@@ -351,6 +351,7 @@ void AdsManager::ShowRewarded(std::function<void(bool)> onRewardedCallback) {
   rewardGranted_ = false;
   AlwaysWarning("Show Rewarded");
   isRewardAdShow_ = true;
+  rewardedShowing_ = true;
   services_.mediation->ShowRewardedVideo(RemoteData().RewardPlacement());
   GameSave* save = CurrentSave();
   save->rewardAdWatched += 1;
@@ -387,6 +388,7 @@ void AdsManager::OnRewardedClicked(const sdk::AdInfo& info) {
 }
 
 void AdsManager::OnRewardedShowFailed(const sdk::AdError& error, const sdk::AdInfo&) {
+  rewardedShowing_ = false;
   AnswerRewarded(false);
   DebugWarning("Rewarded show failed: \n" + error.ToString());
   Report(AdType::Rewarded, AdAction::Reject, "");
@@ -402,6 +404,7 @@ void AdsManager::OnRewardedLoadFailed(const sdk::AdError& error) {
 // A video closed before its end grants nothing: the caller hears false and the close is
 // reported as a "Reject" with the network. A video watched to its end was answered already.
 void AdsManager::OnRewardedClosed(const sdk::AdInfo& info) {
+  rewardedShowing_ = false;
   if (!rewardGranted_) {
     DebugWarning("Rewarded closed before its end");
     AnswerRewarded(false);

@@ -66,6 +66,7 @@ class AdsManager final : public IAdsManager, public IManager {
   bool CanShowRewardedByAvailability() const override;
   bool CanShowRewardedByLimit() const override;
   void BlockAdsShowing(bool blockAds) override;
+  bool IsRewardedShowing() const override { return rewardedShowing_; }
 
   bool IsBannerShown() const { return bannerShow_; }
   bool IsAdsBlocked() const { return blockAds_; }
@@ -137,7 +138,8 @@ class AdsManager final : public IAdsManager, public IManager {
   bool isRewardAdShow_ = false;
   bool bannerShow_ = false;
   std::function<void(bool)> OnRewardedCallback;
-  bool rewardGranted_ = false;  // the current rewarded video was watched to its end
+  bool rewardGranted_ = false;    // the current rewarded video was watched to its end
+  bool rewardedShowing_ = false;  // the current rewarded video is on the screen
 
   int interstitialAdActionId_ = 0;
   int bannerAdActionId_ = 0;

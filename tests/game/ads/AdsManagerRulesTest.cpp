@@ -249,6 +249,39 @@ TEST_F(RewardedAnswerTest, AVideoThatFailsToShowAnswersFalseAndLoadsAgain) {
   EXPECT_TRUE(log->Contains("[AdsManager] Rewarded show failed: \n520: Show failed"));
 }
 
+// The video covers the screen from its show until it closes (granted or not) or fails to show.
+TEST_F(RewardedAnswerTest, TheVideoIsOnTheScreenUntilItClosesOrFailsToShow) {
+  using Event = void (*)(sdk::AdMediationEvents&, const sdk::AdInfo&);
+  struct Case {
+    const char* name;
+    std::vector<Event> beforeTheEnd;
+    Event end;
+  };
+  const Event opened = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedOpened.Raise(i); };
+  const Event rewarded = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedRewarded.Raise(i); };
+  const Event closed = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedClosed.Raise(i); };
+  const Event failed = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) {
+    e.rewardedShowFailed.Raise(sdk::AdError{520, "Show failed"}, i);
+  };
+  const Case cases[] = {{"WatchedToItsEnd", {opened, rewarded}, closed},
+                        {"ClosedEarly", {opened}, closed},
+                        {"FailedToShow", {}, failed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save.save.rewardAdWatched = 0;  // under the daily cap
+    mediation.rewardedAvailable = true;
+    manager->ShowRewarded([](bool) {});
+    mediation.rewardedAvailable = false;
+    EXPECT_TRUE(manager->IsRewardedShowing());
+    for (Event event : c.beforeTheEnd) {
+      event(mediation.events, info);
+      EXPECT_TRUE(manager->IsRewardedShowing());
+    }
+    c.end(mediation.events, info);
+    EXPECT_FALSE(manager->IsRewardedShowing());
+  }
+}
+
 TEST_F(RewardedAnswerTest, ANewRequestReplacesTheEarlierCallback) {
   std::vector<bool> second;
   mediation.rewardedAvailable = true;
