@@ -125,6 +125,8 @@ void AdsManager::OnInitializationCompleted() {
   DebugLog("Init finished");
   LoadInterstitial();
   LoadRewarded();
+  // Play may have asked for the banner before the service was ready: it comes now.
+  if (IsBannerAllowed()) ShowBanner();
 }
 
 void AdsManager::UpdatePolicyAgreement(bool isAccepted) {

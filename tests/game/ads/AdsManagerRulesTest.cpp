@@ -159,6 +159,7 @@ TEST_F(AdsManagerRulesTest, AFailedInterstitialLoadIsRetriedAfterFiveSecondsOnTh
 }
 
 TEST_F(AdsManagerRulesTest, InterstitialReportsShareTheIdOfTheirLoad) {
+  ui.SetInitScreenShow(true);  // started under the loading screen: no banner yet
   manager->Load({}).Forget();
   mediation.events.initializationCompleted.Raise();  // Request 4_1 (and the rewarded one)
   const auto info = Info(sdk::AdUnit::Interstitial);
