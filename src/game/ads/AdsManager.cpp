@@ -188,15 +188,15 @@ bool AdsManager::IsInterstitialAllowed() {
 
 void AdsManager::ShowInterstitial(const std::string& placement) {
   if (!IsInterstitialAllowed()) {
-    DebugWarning("Can't show interstitial: manager is not inited or conditions are not fulfilled");
+    DebugLog("Can't show interstitial: manager is not inited or conditions are not fulfilled");
     return;
   }
   if (!services_.mediation->IsInterstitialReady()) {
-    DebugWarning("Can't show interstitial: ad is not ready");
+    DebugLog("Can't show interstitial: ad is not ready");
     return;
   }
   if (services_.mediation->IsInterstitialPlacementCapped(placement)) return;
-  DebugWarning("Show interstitial");
+  DebugLog("Show interstitial");
   services_.mediation->ShowInterstitial(placement);
 }
 
@@ -254,7 +254,7 @@ bool AdsManager::IsBannerAllowed() const {
 
 void AdsManager::ShowBanner() {
   if (!IsBannerAllowed()) {
-    DebugWarning("Can't show banner: manager is not inited or conditions are not fulfilled");
+    DebugLog("Can't show banner: manager is not inited or conditions are not fulfilled");
     return;
   }
   DebugLog("Show banner");
@@ -351,7 +351,7 @@ void AdsManager::ShowRewarded(std::function<void(bool)> onRewardedCallback) {
   }
   OnRewardedCallback = std::move(onRewardedCallback);
   rewardGranted_ = false;
-  AlwaysWarning("Show Rewarded");
+  engine::Log::Info(std::string(kTag) + "Show Rewarded");
   isRewardAdShow_ = true;
   rewardedShowing_ = true;
   services_.mediation->ShowRewardedVideo(RemoteData().RewardPlacement());
@@ -378,7 +378,7 @@ void AdsManager::OnRewardedOpened(const sdk::AdInfo& info) {
 }
 
 void AdsManager::OnRewardedRewarded(const sdk::AdInfo& info) {
-  DebugWarning("Rewarded granted");
+  DebugLog("Rewarded granted");
   rewardGranted_ = true;
   AnswerRewarded(true);
   Report(AdType::Rewarded, AdAction::Success, info.adNetwork);
@@ -408,7 +408,7 @@ void AdsManager::OnRewardedLoadFailed(const sdk::AdError& error) {
 void AdsManager::OnRewardedClosed(const sdk::AdInfo& info) {
   rewardedShowing_ = false;
   if (!rewardGranted_) {
-    DebugWarning("Rewarded closed before its end");
+    DebugLog("Rewarded closed before its end");
     AnswerRewarded(false);
     Report(AdType::Rewarded, AdAction::Reject, info.adNetwork);
   }

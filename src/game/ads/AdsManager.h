@@ -7,6 +7,10 @@
 // An empty "ads" document (it has no built-in default) means no advert at all: the service is
 // not initialised, nothing is requested or shown, and a rewarded offer shows the no-ads popup.
 //
+// Log lines: the normal course of adverts (a show, a reward, a refusal while adverts cannot show,
+// a video closed early) is information; what goes wrong, or refuses an advert the player asked
+// for, is a warning.
+//
 // Created by the boot (step 7) with its services, then Init(...) with the managers; Load at boot
 // load index 13. Everything runs on the main thread.
 #pragma once

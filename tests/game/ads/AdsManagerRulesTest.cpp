@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "game/ads/AdsFixture.h"
 #include "engine/time/TimeSource.h"
@@ -299,6 +301,100 @@ TEST_F(RewardedAnswerTest, NothingAvailableIsRefusedWithItsWarning) {
   EXPECT_THAT(other, IsEmpty());
   EXPECT_TRUE(log->Contains("Can't show rewarded: manager is not inited or ad is not prepared "));
 }
+
+// ---- Log levels ---------------------------------------------------------------------------------
+
+// The normal course of adverts is information; a refusal of the advert the player asked for and a
+// failure are warnings.
+struct LogLevelCase {
+  const char* name;
+  void (*act)(AdsManagerFixture& ads);
+  const char* line;
+  engine::LogLevel level;
+};
+void PrintTo(const LogLevelCase& c, std::ostream* os) { *os << c.name; }
+
+class AdsLogLevelTest : public AdsManagerFixture, public ::testing::WithParamInterface<LogLevelCase> {
+ public:
+  static void BootNow(AdsManagerFixture& ads) { static_cast<AdsLogLevelTest&>(ads).Boot(); }
+  static game::AdsManager& Manager(AdsManagerFixture& ads) { return *static_cast<AdsLogLevelTest&>(ads).manager; }
+  static RecordingAdMediationService& Mediation(AdsManagerFixture& ads) {
+    return static_cast<AdsLogLevelTest&>(ads).mediation;
+  }
+  static void WatchRewarded(AdsManagerFixture& ads) {
+    BootNow(ads);
+    Mediation(ads).rewardedAvailable = true;
+    Manager(ads).ShowRewarded([](bool) {});
+  }
+  static sdk::AdInfo RewardedInfo() { return Info(sdk::AdUnit::RewardedVideo); }
+};
+
+TEST_P(AdsLogLevelTest, IsWrittenAtItsLevel) {
+  GetParam().act(*this);
+  EXPECT_EQ(log->Count(GetParam().level, std::string("[AdsManager] ") + GetParam().line), 1);
+  const engine::LogLevel other =
+      GetParam().level == engine::LogLevel::Info ? engine::LogLevel::Warning : engine::LogLevel::Info;
+  EXPECT_EQ(log->Count(other, GetParam().line), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AdsLogLevelTest,
+    ::testing::Values(
+        LogLevelCase{"ShowRewarded", [](AdsManagerFixture& a) { AdsLogLevelTest::WatchRewarded(a); }, "Show Rewarded",
+                     engine::LogLevel::Info},
+        LogLevelCase{"RewardGranted",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedRewarded.Raise(AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded granted", engine::LogLevel::Info},
+        LogLevelCase{"RewardedClosedEarly",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedClosed.Raise(AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded closed before its end", engine::LogLevel::Info},
+        LogLevelCase{"BannerBeforeTheServiceStarted",
+                     [](AdsManagerFixture& a) { AdsLogLevelTest::Manager(a).ShowBanner(); },
+                     "Can't show banner: manager is not inited or conditions are not fulfilled",
+                     engine::LogLevel::Info},
+        LogLevelCase{"InterstitialBeforeTheServiceStarted",
+                     [](AdsManagerFixture& a) { AdsLogLevelTest::Manager(a).ShowInterstitial(); },
+                     "Can't show interstitial: manager is not inited or conditions are not fulfilled",
+                     engine::LogLevel::Info},
+        LogLevelCase{"InterstitialNotReady",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Manager(a).ShowInterstitial();
+                     },
+                     "Can't show interstitial: ad is not ready", engine::LogLevel::Info},
+        LogLevelCase{"ShowInterstitial",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Mediation(a).interstitialReady = true;
+                       AdsLogLevelTest::Manager(a).ShowInterstitial();
+                     },
+                     "Show interstitial", engine::LogLevel::Info},
+        LogLevelCase{"RewardedRefusedToThePlayer",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Manager(a).ShowRewarded([](bool) {});
+                     },
+                     "Can't show rewarded: manager is not inited or ad is not prepared ", engine::LogLevel::Warning},
+        LogLevelCase{"RewardedFailedToShow",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedShowFailed.Raise(sdk::AdError{520, "Show failed"},
+                                                                                    AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded show failed", engine::LogLevel::Warning},
+        LogLevelCase{"InterstitialLoadFailed",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Mediation(a).events.interstitialLoadFailed.Raise(sdk::AdError{509, "No fill"});
+                     },
+                     "Interstitial load failed", engine::LogLevel::Warning}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ads_test
