@@ -118,7 +118,7 @@ TEST_F(AdsManagerRulesTest, AnInterstitialNeedsEveryConditionAndAReadyUncappedAd
     bool initScreen;
     bool ready;
     bool capped;
-    const char* warning;  // nullptr: no warning
+    const char* line;  // information; nullptr: nothing is logged
     bool shown;
   };
   const Case cases[] = {
@@ -139,11 +139,12 @@ TEST_F(AdsManagerRulesTest, AnInterstitialNeedsEveryConditionAndAReadyUncappedAd
     if (c.capped) mediation.capped.insert("Resume");
     manager->ShowInterstitial();
     EXPECT_EQ(mediation.CountCalls("ShowInterstitial"), c.shown ? 1 : 0) << c.name;
-    if (c.warning) {
-      EXPECT_EQ(log->Count(engine::LogLevel::Warning, c.warning), 1) << c.name;
+    if (c.line) {
+      EXPECT_EQ(log->Count(engine::LogLevel::Info, c.line), 1) << c.name;
     } else {
-      EXPECT_EQ(log->Count(engine::LogLevel::Warning, "interstitial"), 0) << c.name;
+      EXPECT_EQ(log->Count(engine::LogLevel::Info, "interstitial"), 0) << c.name;
     }
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "interstitial"), 0) << c.name;
   }
 }
 
