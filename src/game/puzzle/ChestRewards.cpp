@@ -84,8 +84,9 @@ int ChestRewards::PaySurplusPieces(const std::vector<ChestGridPiece>& rewardPiec
 }
 
 engine::Task<> ChestRewards::ShowRewards(std::vector<ChestGridPiece> rewardPieces, std::string chestId) {
-  OnOpeningChestStart.Invoke();
   std::vector<ChestGridPiece> rewards = std::move(rewardPieces);
+  shownPieces_ = std::min({rewards.size(), _pieces.size(), view_.piecesPlaces.size()});
+  OnOpeningChestStart.Invoke();
   if (rewards.size() > _pieces.size() || rewards.size() > view_.piecesPlaces.size()) {
     engine::Log::Error(std::string(kTag) + "A chest gave " + std::to_string(rewards.size()) + " pieces but there are " +
                        std::to_string(view_.piecesPlaces.size()) +

@@ -73,6 +73,8 @@ class ChestRewards final : public engine::Component {
   // The flying pieces by slot (empty before CreatePieces).
   const std::vector<Piece*>& Pieces() const { return _pieces; }
   int RewardFromChestId() const { return rewardFromChestId; }
+  // How many pieces the current (or last) display shows in its slots.
+  std::size_t ShownPieces() const { return shownPieces_; }
   // A surplus piece's coins by rarity, from the remote configuration.
   static int CoinsForRarity(PieceRarity rarity);
 
@@ -101,6 +103,7 @@ class ChestRewards final : public engine::Component {
   JigsawPuzzlePanel* _jigsawPuzzlePanel = nullptr;
   bool _waitBeforeMoveRewardToGrid = false;
   int rewardFromChestId = 0;
+  std::size_t shownPieces_ = 0;
   std::deque<Payment> paid_;
 };
 

@@ -19,6 +19,7 @@
 #include "game/puzzle/ChestQueue.h"
 #include "game/puzzle/GridSpawner.h"
 #include "game/puzzle/PuzzleEvents.h"
+#include "game/ui/CountText.h"
 
 namespace game {
 
@@ -148,7 +149,8 @@ void JigsawPuzzlePanel::UpdateCaption() {
   if (at != parts.end()) {
     line = "Part " + std::to_string(at - parts.begin() + 1) + " of " + std::to_string(parts.size()) + "  \u00b7  ";
   }
-  line += std::to_string(_pieces.size() - covered) + " of " + std::to_string(_pieces.size()) + " pieces";
+  line += std::to_string(_pieces.size() - covered) + " of " +
+          CountText(static_cast<long long>(_pieces.size()), "piece", "pieces");
   refs_.subtitle->SetText(line);
 }
 
