@@ -271,8 +271,9 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
       label->GetNode()->SetActive(false);
       engine::Text* hold = view::AddText(*bubble, "Step12_1Hold", "Hold SPIN to keep spinning", kBubbleTextSize,
                                          theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
-      engine::Text* release = view::AddText(*bubble, "Step12_1Release", "Spinning on its own: tap STOP to end it", kBubbleTextSize,
-                                            theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
+      engine::Text* release =
+          view::AddText(*bubble, "Step12_1Release", "Spinning on its own: tap STOP to end it", kBubbleTextSize,
+                        theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
       for (engine::Text* text : {hold, release}) {
         text->wrap = true;
         text->shadowColor = label->shadowColor;
