@@ -125,6 +125,8 @@ void AdsManager::OnInitializationCompleted() {
   DebugLog("Init finished");
   LoadInterstitial();
   LoadRewarded();
+  // Play may have asked for the banner before the service was ready: it comes now.
+  if (IsBannerAllowed()) ShowBanner();
 }
 
 void AdsManager::UpdatePolicyAgreement(bool isAccepted) {
@@ -186,15 +188,15 @@ bool AdsManager::IsInterstitialAllowed() {
 
 void AdsManager::ShowInterstitial(const std::string& placement) {
   if (!IsInterstitialAllowed()) {
-    DebugWarning("Can't show interstitial: manager is not inited or conditions are not fulfilled");
+    DebugLog("Can't show interstitial: manager is not inited or conditions are not fulfilled");
     return;
   }
   if (!services_.mediation->IsInterstitialReady()) {
-    DebugWarning("Can't show interstitial: ad is not ready");
+    DebugLog("Can't show interstitial: ad is not ready");
     return;
   }
   if (services_.mediation->IsInterstitialPlacementCapped(placement)) return;
-  DebugWarning("Show interstitial");
+  DebugLog("Show interstitial");
   services_.mediation->ShowInterstitial(placement);
 }
 
@@ -252,7 +254,7 @@ bool AdsManager::IsBannerAllowed() const {
 
 void AdsManager::ShowBanner() {
   if (!IsBannerAllowed()) {
-    DebugWarning("Can't show banner: manager is not inited or conditions are not fulfilled");
+    DebugLog("Can't show banner: manager is not inited or conditions are not fulfilled");
     return;
   }
   DebugLog("Show banner");
@@ -349,8 +351,9 @@ void AdsManager::ShowRewarded(std::function<void(bool)> onRewardedCallback) {
   }
   OnRewardedCallback = std::move(onRewardedCallback);
   rewardGranted_ = false;
-  AlwaysWarning("Show Rewarded");
+  engine::Log::Info(std::string(kTag) + "Show Rewarded");
   isRewardAdShow_ = true;
+  rewardedShowing_ = true;
   services_.mediation->ShowRewardedVideo(RemoteData().RewardPlacement());
   GameSave* save = CurrentSave();
   save->rewardAdWatched += 1;
@@ -375,7 +378,7 @@ void AdsManager::OnRewardedOpened(const sdk::AdInfo& info) {
 }
 
 void AdsManager::OnRewardedRewarded(const sdk::AdInfo& info) {
-  DebugWarning("Rewarded granted");
+  DebugLog("Rewarded granted");
   rewardGranted_ = true;
   AnswerRewarded(true);
   Report(AdType::Rewarded, AdAction::Success, info.adNetwork);
@@ -387,6 +390,7 @@ void AdsManager::OnRewardedClicked(const sdk::AdInfo& info) {
 }
 
 void AdsManager::OnRewardedShowFailed(const sdk::AdError& error, const sdk::AdInfo&) {
+  rewardedShowing_ = false;
   AnswerRewarded(false);
   DebugWarning("Rewarded show failed: \n" + error.ToString());
   Report(AdType::Rewarded, AdAction::Reject, "");
@@ -402,8 +406,9 @@ void AdsManager::OnRewardedLoadFailed(const sdk::AdError& error) {
 // A video closed before its end grants nothing: the caller hears false and the close is
 // reported as a "Reject" with the network. A video watched to its end was answered already.
 void AdsManager::OnRewardedClosed(const sdk::AdInfo& info) {
+  rewardedShowing_ = false;
   if (!rewardGranted_) {
-    DebugWarning("Rewarded closed before its end");
+    DebugLog("Rewarded closed before its end");
     AnswerRewarded(false);
     Report(AdType::Rewarded, AdAction::Reject, info.adNetwork);
   }

@@ -7,6 +7,10 @@
 // An empty "ads" document (it has no built-in default) means no advert at all: the service is
 // not initialised, nothing is requested or shown, and a rewarded offer shows the no-ads popup.
 //
+// Log lines: the normal course of adverts (a show, a reward, a refusal while adverts cannot show,
+// a video closed early) is information; what goes wrong, or refuses an advert the player asked
+// for, is a warning.
+//
 // Created by the boot (step 7) with its services, then Init(...) with the managers; Load at boot
 // load index 13. Everything runs on the main thread.
 #pragma once
@@ -66,6 +70,7 @@ class AdsManager final : public IAdsManager, public IManager {
   bool CanShowRewardedByAvailability() const override;
   bool CanShowRewardedByLimit() const override;
   void BlockAdsShowing(bool blockAds) override;
+  bool IsRewardedShowing() const override { return rewardedShowing_; }
 
   bool IsBannerShown() const { return bannerShow_; }
   bool IsAdsBlocked() const { return blockAds_; }
@@ -137,7 +142,8 @@ class AdsManager final : public IAdsManager, public IManager {
   bool isRewardAdShow_ = false;
   bool bannerShow_ = false;
   std::function<void(bool)> OnRewardedCallback;
-  bool rewardGranted_ = false;  // the current rewarded video was watched to its end
+  bool rewardGranted_ = false;    // the current rewarded video was watched to its end
+  bool rewardedShowing_ = false;  // the current rewarded video is on the screen
 
   int interstitialAdActionId_ = 0;
   int bannerAdActionId_ = 0;

@@ -19,11 +19,19 @@ class Chest {
   // The rarities this chest may contain (the map's keys, in order).
   std::vector<PieceRarity> PossibleRarities() const { return _jpPieceRarities.Keys(); }
 
-  // One opening must yield at least one piece, and no more than the largest part's board holds
-  // (`largestBoard` positions): more could never find a place and only costs time and memory.
-  // The chest opening uses the built-in chest of the id instead and the validator reports it.
+  // The most pieces one opening may yield: the reward screen shows them in one row of this many
+  // slots, each flying on to the board from its own slot.
+  static constexpr int kMostPiecesPerOpening = 5;
+
+  // The largest usable pieces amount: the row's slots, or fewer where the largest part's board
+  // (`largestBoard` positions) holds fewer, as more could never find a place.
+  static int MostPiecesPerOpening(int largestBoard) {
+    return largestBoard < kMostPiecesPerOpening ? largestBoard : kMostPiecesPerOpening;
+  }
+  // One opening must yield at least one piece and no more than MostPiecesPerOpening. The chest
+  // opening uses the built-in chest of the id instead and the validator reports it.
   static bool IsUsablePiecesAmount(int piecesAmount, int largestBoard) {
-    return piecesAmount >= 1 && piecesAmount <= largestBoard;
+    return piecesAmount >= 1 && piecesAmount <= MostPiecesPerOpening(largestBoard);
   }
 
  private:

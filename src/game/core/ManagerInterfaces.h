@@ -195,6 +195,10 @@ class ICurrencyManager {
                                           const std::string& referenceId) = 0;
   virtual void SpendCurrency(int currency) = 0;
   virtual void RewardVideo(engine::Vec2 position) = 0;
+  // Pays a watched rewarded advert's coins (saved and reported like RewardVideo) without showing
+  // them; the caller flies them (InvokeCurrencyAnimation) once the advert is off the screen.
+  // Returns the coins paid.
+  virtual int PayRewardVideo() = 0;
   virtual void TryRefillCurrencyAfterPause() = 0;
   // Local date-time, as microseconds since the epoch shifted to the local clock.
   virtual std::int64_t GetTimeToRestoreFullCoins() const = 0;
@@ -300,6 +304,8 @@ class IAdsManager {
   virtual bool CanShowRewardedByAvailability() const = 0;
   virtual bool CanShowRewardedByLimit() const = 0;
   virtual void BlockAdsShowing(bool blockAds) = 0;
+  // A rewarded video covers the screen: from its show until it closes or fails to show.
+  virtual bool IsRewardedShowing() const = 0;
 };
 
 class IAudioManager {

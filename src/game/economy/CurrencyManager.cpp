@@ -178,9 +178,16 @@ void CurrencyManager::InvokeCurrencyAnimation(engine::Vec2 positionForAnimation,
 }
 
 void CurrencyManager::RewardVideo(engine::Vec2 position) {
+  const int coins = PayRewardVideo();
+  InvokeCurrencyAnimation(position, coins, nullptr, nullptr, true);
+}
+
+int CurrencyManager::PayRewardVideo() {
   const int start = basicCurrency_;
-  AddCurrencyWithAnimation(RewardAdCurrencyValue(), position, nullptr, nullptr);
+  const int coins = RewardAdCurrencyValue();
+  AddCurrencySilent(coins);
   SendSingleReceiveAnalytics(std::to_string(++rewardVideoId_), start, "rewardId");
+  return coins;
 }
 
 void CurrencyManager::SendSingleReceiveAnalytics(const std::string& transactionId, int startBalance,

@@ -67,6 +67,7 @@ class CurrencyManager final : public ICurrencyManager, public IManager, public I
                                   const std::string& referenceId) override;
   void SpendCurrency(int currency) override;
   void RewardVideo(engine::Vec2 position) override;
+  int PayRewardVideo() override;
   void TryRefillCurrencyAfterPause() override;
   std::int64_t GetTimeToRestoreFullCoins() const override;
   bool IsRefilling() const override;

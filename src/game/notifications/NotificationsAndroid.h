@@ -16,7 +16,7 @@ class NotificationsAndroid {
   static constexpr const char* PERMISSION_VALUE = "android.permission.POST_NOTIFICATIONS";
   static constexpr const char* DEFAULT_CHANNEL_ID = "default_channel";
   static constexpr const char* kChannelName = "Default Channel";
-  static constexpr const char* kChannelDescription = "Full Lives";
+  static constexpr const char* kChannelDescription = "Reminders to come back and play";
   static constexpr const char* kSmallIcon = "icon_small";
   static constexpr const char* kLargeIcon = "icon_large";
 

@@ -20,12 +20,12 @@ class NotificationsManager final : public engine::Component, public INotificatio
  public:
   static constexpr const char* kCoinsTitle = "Coin bar is full!";
   static constexpr const char* kCoinsText =
-      "Come back to set a new record! Crush the stones, win boosters and spin, spin, spin!";
+      "Your coins have refilled. Come back and spin, spin, spin!";
   static constexpr const char* kAbsentTitle = "We are missing you...";
-  static constexpr const char* kAbsentText = "Come to experience new challenging event!";
+  static constexpr const char* kAbsentText = "Your zodiac pictures are waiting for their next pieces. Come back and spin!";
   static constexpr const char* kChestsTitle = "They are waiting to be opened";
   static constexpr const char* kChestsText =
-      "Chests and boxes contains real treasure! Make sure you've opened them all!";
+      "The chests on your board hold real treasure! Open them all to reveal your pictures.";
 
   // `plugin` is the local-notifications service and `time` the calendar (local) clock; both must
   // outlive the manager. Without a service the manager does nothing (one warning at Init); without

@@ -13,6 +13,7 @@
 #include "game/pictures/PictureDisplayName.h"
 #include "game/pictures/PictureViewLayout.h"
 #include "game/ui/ButtonExtension.h"
+#include "game/ui/CountText.h"
 #include "game/ui/UiSound.h"
 
 namespace game {
@@ -22,7 +23,8 @@ std::string Summary(const IPictureState& picture) {
   if (picture.IsRevealed()) return "Complete";
   std::size_t revealed = 0;
   for (const IPicturePartState* part : picture.Parts()) revealed += part && part->IsRevealed() ? 1 : 0;
-  return std::to_string(revealed) + " of " + std::to_string(picture.Parts().size()) + " parts revealed";
+  return std::to_string(revealed) + " of " + CountText(static_cast<long long>(picture.Parts().size()), "part", "parts") +
+         " revealed";
 }
 
 }  // namespace

@@ -84,11 +84,13 @@ int ChestRewards::PaySurplusPieces(const std::vector<ChestGridPiece>& rewardPiec
 }
 
 engine::Task<> ChestRewards::ShowRewards(std::vector<ChestGridPiece> rewardPieces, std::string chestId) {
-  OnOpeningChestStart.Invoke();
   std::vector<ChestGridPiece> rewards = std::move(rewardPieces);
+  shownPieces_ = std::min({rewards.size(), _pieces.size(), view_.piecesPlaces.size()});
+  OnOpeningChestStart.Invoke();
   if (rewards.size() > _pieces.size() || rewards.size() > view_.piecesPlaces.size()) {
     engine::Log::Error(std::string(kTag) + "A chest gave " + std::to_string(rewards.size()) + " pieces but there are " +
-                       std::to_string(view_.piecesPlaces.size()) + " slots; the others are shown as they land");
+                       std::to_string(view_.piecesPlaces.size()) +
+                       " slots; the others uncover the board at once and pay from the chest");
   }
   GetNode()->SetActive(true);
   Prepare();
@@ -146,13 +148,16 @@ const IPieceData* ChestRewards::FindShape(const std::string& id) const {
   return nullptr;
 }
 
+engine::Vec2 ChestRewards::ChestPosition() const {
+  return view_.startPiecesPosition ? view_.startPiecesPosition->Transform().WorldPosition() : engine::Vec2{};
+}
+
 engine::Task<> ChestRewards::FlyOut(const std::vector<ChestGridPiece>& rewards) {
   const std::size_t count = std::min({rewards.size(), _pieces.size(), view_.piecesPlaces.size()});
   for (std::size_t i = 0; i < count; ++i) _pieces[i]->TurnPuzzleImage(true);
   for (std::size_t i = 0; i < count; ++i) view_.piecesPlaces[i]->SetActive(true);
   LayoutSlots(count);
-  const engine::Vec2 start =
-      view_.startPiecesPosition ? view_.startPiecesPosition->Transform().WorldPosition() : engine::Vec2{};
+  const engine::Vec2 start = ChestPosition();
   std::vector<engine::Task<>> moves;
   for (std::size_t i = 0; i < count; ++i) {
     Piece* piece = _pieces[i];
@@ -199,12 +204,16 @@ engine::Task<> ChestRewards::Deliver(const std::vector<ChestGridPiece>& rewards,
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     const ChestGridPiece& reward = rewards[i];
     if (!IsSurplus(reward)) {
-      if (i < count) flights.push_back(FlyToBoard(i, reward.gridPiece.gridPosition));
+      if (i < count) {
+        flights.push_back(FlyToBoard(i, reward.gridPiece.gridPosition));
+      } else if (_jigsawPuzzlePanel) {
+        flights.push_back(_jigsawPuzzlePanel->RevelPieceAnimation(reward.gridPiece.gridPosition));
+      }
       continue;
     }
     const int coins = prepaid ? payment.slotCoins[i] : CoinsForRarity(reward.gridPiece.piece.Rarity());
     if (!currency || coins <= 0) continue;
-    const engine::Vec2 from = i < count ? view_.piecesPlaces[i]->Transform().WorldPosition() : engine::Vec2{};
+    const engine::Vec2 from = i < count ? view_.piecesPlaces[i]->Transform().WorldPosition() : ChestPosition();
     std::weak_ptr<engine::Node> alive = GetNode()->Weak();
     auto onBefore = [this, alive, i] {
       if (!alive.expired()) Vanish(i);

@@ -15,6 +15,7 @@
 
 #include "engine/platform/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/tasks/Task.h"
 #include "game/core/PieceTypes.h"
 
@@ -72,6 +73,8 @@ class ChestRewards final : public engine::Component {
   // The flying pieces by slot (empty before CreatePieces).
   const std::vector<Piece*>& Pieces() const { return _pieces; }
   int RewardFromChestId() const { return rewardFromChestId; }
+  // How many pieces the current (or last) display shows in its slots.
+  std::size_t ShownPieces() const { return shownPieces_; }
   // A surplus piece's coins by rarity, from the remote configuration.
   static int CoinsForRarity(PieceRarity rarity);
 
@@ -86,6 +89,8 @@ class ChestRewards final : public engine::Component {
   std::string NextTransactionId();
   void Prepare();
   void LayoutSlots(std::size_t count);
+  // Where the pieces start: the opened chest.
+  engine::Vec2 ChestPosition() const;
   engine::Task<> FlyOut(const std::vector<ChestGridPiece>& rewards);
   engine::Task<> MovePieceToSlot(std::size_t slot);
   engine::Task<> Deliver(const std::vector<ChestGridPiece>& rewards, const std::string& chestId);
@@ -98,6 +103,7 @@ class ChestRewards final : public engine::Component {
   JigsawPuzzlePanel* _jigsawPuzzlePanel = nullptr;
   bool _waitBeforeMoveRewardToGrid = false;
   int rewardFromChestId = 0;
+  std::size_t shownPieces_ = 0;
   std::deque<Payment> paid_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "game/config/ChestsRemoteData.h"
 #include "game/core/DataRecords.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceView.h"
@@ -14,9 +15,9 @@ namespace {
 
 using engine::Vec2;
 
-// Five slots fit the largest chest a remote document may describe; a chest of three uses the
-// middle of the row.
-constexpr int kSlotCount = 5;
+// One slot for each piece the largest chest an opening may yield; a chest of three uses the middle
+// of the row.
+constexpr int kSlotCount = Chest::kMostPiecesPerOpening;
 constexpr float kSlotSize = 210.0f;
 constexpr float kSlotSpacing = 260.0f;
 constexpr float kRowWidth = 1000.0f;

@@ -66,13 +66,15 @@ const Chest* ItemManager::FindChest(const std::string& chestId, Chest& fallback)
   const bool piecesUsable = Chest::IsUsablePiecesAmount(chest->PiecesAmount(), largestBoard);
   if (weightsUsable && piecesUsable) return chest;
 
-  // An entry that cannot be drawn from, or yields no pieces or more than any board holds, is
+  // An entry that cannot be drawn from, or yields no pieces or more than one opening may, is
   // refused: the chest opens as the built-in chest of its id. The built-in chests yield a few
   // pieces each and are taken as they are, also where a tiny collection's boards hold fewer (the
   // extra pieces pay coins), so that a chest never becomes impossible to open.
-  const std::string piecesProblem = "The pieces amount " + std::to_string(chest->PiecesAmount()) + " of " +
-                                    chestId + " is not from 1 to " + std::to_string(largestBoard) +
-                                    " (the largest board)";
+  const std::string piecesProblem =
+      "The pieces amount " + std::to_string(chest->PiecesAmount()) + " of " + chestId + " is not from 1 to " +
+      std::to_string(Chest::MostPiecesPerOpening(largestBoard)) + " (the reward screen shows " +
+      std::to_string(Chest::kMostPiecesPerOpening) + " pieces, the largest board holds " +
+      std::to_string(largestBoard) + ")";
   const std::string weightsProblem = "The rarity weights of " + chestId + " sum to 0 or less";
   auto builtIn = BuiltInChest(chestId);
   if (builtIn && TotalWeight(*builtIn) > 0 && builtIn->PiecesAmount() >= 1) {

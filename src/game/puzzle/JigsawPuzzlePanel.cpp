@@ -19,6 +19,7 @@
 #include "game/puzzle/ChestQueue.h"
 #include "game/puzzle/GridSpawner.h"
 #include "game/puzzle/PuzzleEvents.h"
+#include "game/ui/CountText.h"
 
 namespace game {
 
@@ -118,10 +119,22 @@ std::optional<engine::Vec2> JigsawPuzzlePanel::GetPuzzleWIthRarity(PieceRarity r
   return std::nullopt;
 }
 
-void JigsawPuzzlePanel::UpdateCaption() {
+IPictureState* JigsawPuzzlePanel::ShownPicture() const {
   IPictureCollectionManager* collection =
       ManagerHandler::Instance() ? ManagerHandler::Instance()->PictureCollectionManager() : nullptr;
-  IPictureState* picture = collection ? collection->CurrentPicture() : nullptr;
+  if (!collection) return nullptr;
+  // The picture the shown part belongs to: once its last part is done the collection has moved on
+  // to the next picture, while this board is still on screen.
+  for (const auto& picture : collection->PicturesStates()) {
+    if (!picture) continue;
+    const auto& parts = picture->Parts();
+    if (std::find(parts.begin(), parts.end(), _currentState) != parts.end()) return picture.get();
+  }
+  return collection->CurrentPicture();
+}
+
+void JigsawPuzzlePanel::UpdateCaption() {
+  IPictureState* picture = ShownPicture();
   if (refs_.title) refs_.title->SetText(picture && picture->Data() ? PictureDisplayName(*picture->Data()) : "");
   if (!refs_.subtitle) return;
   if (!picture || !_currentState) {
@@ -136,7 +149,8 @@ void JigsawPuzzlePanel::UpdateCaption() {
   if (at != parts.end()) {
     line = "Part " + std::to_string(at - parts.begin() + 1) + " of " + std::to_string(parts.size()) + "  \u00b7  ";
   }
-  line += std::to_string(_pieces.size() - covered) + " of " + std::to_string(_pieces.size()) + " pieces";
+  line += std::to_string(_pieces.size() - covered) + " of " +
+          CountText(static_cast<long long>(_pieces.size()), "piece", "pieces");
   refs_.subtitle->SetText(line);
 }
 

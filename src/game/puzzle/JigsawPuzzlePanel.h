@@ -30,6 +30,7 @@ class GridSpawner;
 class IDataManager;
 class IJigsawPuzzleManager;
 class IPicturePartState;
+class IPictureState;
 class IPopupManager;
 class IStorageItemState;
 
@@ -79,6 +80,8 @@ class JigsawPuzzlePanel : public engine::Component {
 
  private:
   void ShowAllDone();
+  // The picture of the part on the board.
+  IPictureState* ShownPicture() const;
   void UpdateCaption();
   void Unsubscribe();
 

@@ -33,7 +33,8 @@ const Page kPages[] = {
      "art/items/basic_chest_1.svg", nullptr},
     {"Merge and open",
      "Drag an item onto an equal one to merge them into the next level and to clear the clouds around "
-     "it. Double-tap coins to cash them in, and chests to open them into picture pieces.",
+     "it. Double-tap coins to cash them in, and chests to take them to the puzzle tab, where they open "
+     "into picture pieces.",
      "art/items/coin_3.svg", nullptr},
 };
 

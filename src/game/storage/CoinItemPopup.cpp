@@ -7,6 +7,7 @@
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
 #include "game/storage/IStorageItemState.h"
+#include "game/ui/CountText.h"
 #include "game/ui/PopupFrameView.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void CoinItemPopup::SetupSpecific(const StorageItemStatePtr& state) {
   // A coins item worth nothing cannot be collected: no button, nor the lip drawn under it.
   SetCaptionButtonShown(view_.button, value > 0);
   if (value <= 0) return;
-  if (view_.buttonText) view_.buttonText->SetText("Collect " + std::to_string(value) + " coins");
+  if (view_.buttonText) view_.buttonText->SetText("Collect " + CountText(value, "coin", "coins"));
   view_.button->SetListener([this] { Collect(); });
 }
 

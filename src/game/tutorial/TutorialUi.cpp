@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "game/puzzle/ChestQueue.h"
+#include "game/puzzle/ChestRewards.h"
 #include "game/tutorial/AUiBasicTutorialStep.h"
 #include "game/tutorial/HelpingHand.h"
 
@@ -95,6 +96,11 @@ engine::Node* TutorialUi::TurnOnStep9_1() {
 void TutorialUi::TurnOnStep10_1() { TurnOnStepWithDoubleTapAnimation(view_.step10_1); }
 
 engine::Node* TutorialUi::TurnOnStep10_2() {
+  if (view_.step10_2Text) {
+    const ChestRewards* rewards = GetChestRewards();
+    const bool onePiece = rewards && rewards->ShownPieces() == 1;
+    view_.step10_2Text->SetText(onePiece ? view_.step10_2OnePiece : view_.step10_2Pieces);
+  }
   TurnOnStep(view_.step10_2);
   return view_.step10_2;
 }

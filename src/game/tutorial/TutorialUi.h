@@ -53,6 +53,10 @@ class TutorialUi : public engine::Component {
     engine::Text* step9_1BubbleText = nullptr;
     UiStepWithTap* step10_1 = nullptr;
     engine::Node* step10_2 = nullptr;
+    // Its message, worded for the pieces the opened chest shows: one, or more.
+    engine::Text* step10_2Text = nullptr;
+    std::string step10_2OnePiece;
+    std::string step10_2Pieces;
     UiStepWithTap* step11_1 = nullptr;
     UiStepWithTap* step12_1 = nullptr;
     engine::Node* step12_1Hold = nullptr;

@@ -255,8 +255,11 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
     view.step9_1 = step;
   }
   view.step10_1 = AddTapStep(steps, "Step10_1", targets::CentredChest(), "Double tap the chest to open it", kOverBoard);
-  view.step10_2 = AddMessageStep(steps, "Step10_2", "Your new pieces! Tap Continue to place them",
-                                 kBelowBoard, {AroundHole(targets::RewardPieces())});
+  view.step10_2OnePiece = "Your new piece! Tap Continue to place it";
+  view.step10_2Pieces = "Your new pieces! Tap Continue to place them";
+  view.step10_2 =
+      AddMessageStep(steps, "Step10_2", view.step10_2Pieces, kBelowBoard, {AroundHole(targets::RewardPieces())});
+  view.step10_2Text = view.step10_2->GetComponentInChildren<engine::Text>(true);
   view.step11_1 = AddTapStep(steps, "Step11_1", targets::Tab(PanelType::Storage),
                              "Tap Storage to go back to your board and spin for more", kOverTabs);
   {
@@ -268,8 +271,9 @@ TutorialUi* BuildTutorialUi(engine::Node& parent) {
       label->GetNode()->SetActive(false);
       engine::Text* hold = view::AddText(*bubble, "Step12_1Hold", "Hold SPIN to keep spinning", kBubbleTextSize,
                                          theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
-      engine::Text* release = view::AddText(*bubble, "Step12_1Release", "Let go to stop spinning", kBubbleTextSize,
-                                            theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
+      engine::Text* release =
+          view::AddText(*bubble, "Step12_1Release", "Spinning on its own: tap STOP to end it", kBubbleTextSize,
+                        theme::kWhite, {kBubbleWidth - 80.0f, kBubbleHeight - 40.0f}, {}, true);
       for (engine::Text* text : {hold, release}) {
         text->wrap = true;
         text->shadowColor = label->shadowColor;

@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/config/BasicRemoteData.h"
 #include "game/core/BuildCheck.h"
 #include "game/core/ManagerHandler.h"
@@ -18,6 +19,18 @@ namespace game {
 namespace {
 
 ManagerHandler* Registry() { return ManagerHandler::Instance(); }
+
+// Once the advert is off the screen, flies the coins it paid from `from` to the counter; the popup,
+// if it is still open, closes with them.
+engine::Task<> FlyRewardWhenTheAdvertCloses(IAdsManager* ads, ICurrencyManager* currency,
+                                            std::weak_ptr<engine::Node> popup, engine::Vec2 from, int coins,
+                                            engine::CancellationToken ct) {
+  co_await engine::WaitUntil([ads] { return !ads->IsRewardedShowing(); }, ct);
+  currency->InvokeCurrencyAnimation(from, coins, nullptr, nullptr, true);
+  const std::shared_ptr<engine::Node> node = popup.lock();
+  auto* open = node && !node->IsDestroyed() ? node->GetComponent<NoCurrencyPopup>() : nullptr;
+  if (open && !open->IsClosed()) open->ClosePopup();
+}
 
 }  // namespace
 
@@ -47,9 +60,13 @@ void NoCurrencyPopup::WatchAd() {
     engine::Log::Warning("[NoCurrencyPopup] No ads manager; the video cannot be shown");
     return;
   }
-  // The answer may come after the popup is gone (closed by Esc meanwhile): the reward still counts.
+  // The answer may come after the popup is gone (closed by Esc meanwhile): the reward still counts,
+  // and its coins fly from the middle of the screen. The flight lives as long as the scene.
   std::weak_ptr<engine::Node> node = GetNode()->Weak();
-  ads->ShowRewarded([node](bool isRewarded) {
+  engine::Scene* scene = GetNode()->GetScene();
+  const engine::Vec2 centre = scene ? scene->Canvas() * 0.5f : engine::Vec2{540.0f, 960.0f};
+  const engine::CancellationToken sceneLifetime = scene ? scene->Root()->DestroyToken() : DestroyToken();
+  ads->ShowRewarded([node, centre, sceneLifetime](bool isRewarded) {
     const std::shared_ptr<engine::Node> alive = node.lock();
     if (alive && !alive->IsDestroyed()) {
       if (auto* popup = alive->GetComponent<NoCurrencyPopup>()) {
@@ -58,23 +75,31 @@ void NoCurrencyPopup::WatchAd() {
       }
     }
     engine::Log::Info(std::string("AdsManager: reward ") + (isRewarded ? "True" : "False"));
-    ManagerHandler* registry = Registry();
-    ICurrencyManager* currency = registry ? registry->CurrencyManager() : nullptr;
-    if (!isRewarded || !currency) return;
-    const engine::Vec2 centre = alive && alive->GetScene() ? alive->GetScene()->Canvas() * 0.5f
-                                                          : engine::Vec2{540.0f, 960.0f};
-    currency->RewardVideo(centre);
+    if (isRewarded) GrantReward({}, centre, sceneLifetime);
   });
 }
 
 void NoCurrencyPopup::RewardAdCallback(bool isRewarded) {
   engine::Log::Info(std::string("AdsManager: reward ") + (isRewarded ? "True" : "False"));
   if (!isRewarded) return;
+  engine::Scene* scene = GetNode()->GetScene();
+  GrantReward(GetNode()->Weak(), _watchAdButton->Transform().WorldPosition(),
+              scene ? scene->Root()->DestroyToken() : DestroyToken());
+}
+
+void NoCurrencyPopup::GrantReward(std::weak_ptr<engine::Node> popup, engine::Vec2 from,
+                                  engine::CancellationToken ct) {
   ManagerHandler* registry = Registry();
-  if (ICurrencyManager* currency = registry ? registry->CurrencyManager() : nullptr) {
-    currency->RewardVideo(_watchAdButton->Transform().WorldPosition());
+  ICurrencyManager* currency = registry ? registry->CurrencyManager() : nullptr;
+  IAdsManager* ads = registry ? registry->AdsManager() : nullptr;
+  if (!currency) return;
+  // Paid (and saved) now, so that nothing is lost; seen once the player is back from the advert.
+  const int coins = currency->PayRewardVideo();
+  if (!ads) {
+    currency->InvokeCurrencyAnimation(from, coins, nullptr, nullptr, true);
+    return;
   }
-  ClosePopup();
+  FlyRewardWhenTheAdvertCloses(ads, currency, std::move(popup), from, coins, std::move(ct)).Forget();
 }
 
 }  // namespace game

@@ -1,12 +1,18 @@
 // The out-of-coins popup: offers a rewarded advert for the configured number of coins. The popup
-// stays open while the advert runs and closes when the reward is granted; an advert that fails or
-// ends without a reward leaves it open and grants nothing.
+// stays open while the advert runs; an advert that fails or ends without a reward leaves it open
+// and grants nothing. A granted reward is paid at once, and once the advert has closed its coins
+// fly from the watch button to the counter and the popup closes.
 #pragma once
 
+#include <memory>
+
+#include "engine/scene/Math.h"
+#include "engine/tasks/Cancellation.h"
 #include "game/ui/PopupComponent.h"
 
 namespace engine {
 class Button;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -22,6 +28,9 @@ class NoCurrencyPopup final : public PopupComponent {
   void RewardAdCallback(bool isRewarded);
 
  private:
+  // Pays the reward now and flies it from `from` when the advert has closed (closing `popup` then).
+  static void GrantReward(std::weak_ptr<engine::Node> popup, engine::Vec2 from, engine::CancellationToken ct);
+
   engine::Button* _closeButton;
   engine::Text* _coinsValue;
   engine::Button* _watchAdButton;

@@ -70,16 +70,43 @@ void TopBar::SetCurrencyText(int value) {
 void TopBar::OnBasicCurrencyUpdate(const void*, const EventArgs& args) {
   const auto* update = dynamic_cast<const OnBasicCurrencyUpdateEventArgs*>(&args);
   if (!update) return;
-  if (update->ShowInstant) SetCurrencyText(update->Currency);
+  if (update->ShowInstant) {
+    SetCurrencyText(update->Currency);
+    targetValue_ = update->Currency;
+  }
   if (!update->ShowAnimation) return;
+  targetValue_ = update->Currency;
+  if (coinsToLand_ > 0) return;  // the coins on their way count it
+  StartCountUp(update->Currency);
+}
+
+void TopBar::StartCountUp(int value) {
   if (IAudioManager* audio = Audio()) audio->PlaySound(SoundPlacementType::CoinsCount, true);
-  auto countUp = engine::tween::To<int>([this] { return _currentValue; }, [this](int value) { SetCurrencyText(value); },
-                                        update->Currency, kCountUpSeconds);
+  auto countUp = engine::tween::To<int>([this] { return _currentValue; }, [this](int shown) { SetCurrencyText(shown); },
+                                        value, kCountUpSeconds);
   countUp->SetTarget(GetNode());
   countUp->OnComplete([this] {
     if (IAudioManager* audio = Audio()) audio->StopSound(SoundPlacementType::CoinsCount);
     OnCurrencyAddingAnimationFinished().Invoke(this);
   });
+  std::erase_if(countUps_, [](const engine::TweenPtr& tween) { return !tween->IsActive(); });
+  countUps_.push_back(std::move(countUp));
+}
+
+void TopBar::HandCountingToTheCoins() {
+  for (const engine::TweenPtr& tween : countUps_) tween->Kill();
+  countUps_.clear();
+}
+
+void TopBar::OnCoinLanded() {
+  if (coinsToLand_ <= 0) return;
+  if (IAudioManager* audio = Audio()) audio->PlaySound(SoundPlacementType::CoinsCount, true);
+  const std::int64_t left = std::int64_t{targetValue_} - _currentValue;
+  SetCurrencyText(_currentValue + static_cast<int>(left / coinsToLand_));
+  if (--coinsToLand_ > 0) return;
+  SetCurrencyText(targetValue_);
+  if (IAudioManager* audio = Audio()) audio->StopSound(SoundPlacementType::CoinsCount);
+  OnCurrencyAddingAnimationFinished().Invoke(this);
 }
 
 void TopBar::OnMoveCurrencyAnimation(const void*, const EventArgs& args) {
@@ -96,6 +123,11 @@ void TopBar::MoveCoinsFrom(engine::Vec2 startAnimPosition, int amount, Callback 
   settings.syncType = AnimationSettingsSync::GIVE_REWARD;
   settings.onBefore = std::move(onBefore);
   settings.onComplete = std::move(onComplete);
+  const int coins = std::clamp(amount, 0, kMaxFlyingCoins);
+  if (coins > 0) {
+    HandCountingToTheCoins();
+    coinsToLand_ += coins;
+  }
   window->GetAnimationManager().AddAnimation(std::move(settings));
 }
 
@@ -109,9 +141,13 @@ engine::Task<> TopBar::MoveParticles(engine::Vec2 startAnimPosition, int amount)
 }
 
 void TopBar::SpawnAndMoveOneCoin(engine::Vec2 spawnPoint) {
-  if (!refs_.flyingCoinsTemplate || !refs_.parent || !refs_.coinIconPosition) return;
-  engine::Node* coin = refs_.flyingCoinsTemplate(*refs_.parent);
-  if (!coin) return;
+  engine::Node* coin = refs_.flyingCoinsTemplate && refs_.parent && refs_.coinIconPosition
+                           ? refs_.flyingCoinsTemplate(*refs_.parent)
+                           : nullptr;
+  if (!coin) {
+    OnCoinLanded();  // nothing to see fly: the counter still moves on
+    return;
+  }
   coin->Transform().localRotation = 0.0f;
   coin->Transform().SetWorldPosition(spawnPoint);
   coin->Transform().localScale = {0.0f, 0.0f};
@@ -125,6 +161,10 @@ void TopBar::SpawnAndMoveOneCoin(engine::Vec2 spawnPoint) {
   flight->OnComplete([alive, landed = refs_.coinLanded] {
     if (auto node = alive.lock()) node->Destroy();
     if (landed) landed();
+  });
+  // Landed, or ended early with its coin gone: either way it has arrived for the counter.
+  flight->WhenDone([bar = GetNode()->Weak(), this] {
+    if (auto node = bar.lock(); node && !node->IsDestroyed()) OnCoinLanded();
   });
 }
 

@@ -1,11 +1,16 @@
 // The bar above every panel (a scene component): the coin counter "coins/cap", the refill
 // countdown, the settings button, and the coins that fly to the counter whenever coins are granted
 // with an animation (queued in the game window's animation queue, at most ten coins 50 ms apart).
+//
+// The counter counts up over two seconds to a balance announced with an animation; when coins fly
+// for it, it waits for them instead and counts as they land (the flight may wait its turn in the
+// queue), each landing coin carrying its share of the way to the balance.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
@@ -80,6 +85,11 @@ class TopBar final : public engine::Component {
   void MoveCoinsFrom(engine::Vec2 startAnimPosition, int amount, Callback onBefore, Callback onComplete);
   engine::Task<> MoveParticles(engine::Vec2 startAnimPosition, int amount);
   void SpawnAndMoveOneCoin(engine::Vec2 spawnPoint);
+  void StartCountUp(int value);
+  // Stops the count-ups running: the coins about to fly carry the counter from here.
+  void HandCountingToTheCoins();
+  // One of the coins on their way has landed (or could not fly): the counter moves by its share.
+  void OnCoinLanded();
   void OpenSettingView();
   void PlayTimerSequence(const SequenceFactory& factory);
   void Unsubscribe();
@@ -88,6 +98,9 @@ class TopBar final : public engine::Component {
   ICurrencyManager* _currencyManager = nullptr;
   IRemoteConfigManager* _remoteConfig = nullptr;
   int _currentValue = 0;
+  int targetValue_ = 0;  // the balance the counter is heading for
+  int coinsToLand_ = 0;  // coins queued or flying that have not landed yet
+  std::vector<engine::TweenPtr> countUps_;
   bool _timerIsOn = false;
   engine::SequencePtr timerSequence_;
   int subscriptions_[5] = {0, 0, 0, 0, 0};

@@ -171,18 +171,23 @@ void CheckChestLevelsHaveOdds(const RemoteDocumentSet& docs, const std::vector<F
                         "no chest level of the catalogue uses it");
 }
 
-// A chest cannot yield more pieces than the largest board holds: the game refuses such an entry.
+// A chest cannot yield more pieces than the reward screen shows, nor than the largest board holds:
+// the game refuses such an entry.
 void CheckChestPiecesFitTheBoards(const RemoteDocumentSet& docs, const InGameDataSo& data, ValidationReport& report) {
   std::size_t largest = 0;
   for (const PictureDataSo& picture : data._pictures)
     for (const PicturePartDataSo& part : picture._parts) largest = std::max(largest, part._gridData._gridPieces.size());
   const int largestBoard = static_cast<int>(std::min<std::size_t>(largest, 0x7fffffff));
-  for (const auto& [id, chest] : docs.chestsOdds.Chests())
-    if (chest.PiecesAmount() > largestBoard)
-      report.AddError(docs.Label(ConfigKeys::chests_odds), "chest " + Quoted(id), "PiecesAmount",
-                      "is " + std::to_string(chest.PiecesAmount()) + ": more pieces than the largest board holds (" +
-                          std::to_string(largestBoard) +
-                          "); the game opens it as the built-in chest of this id, or not at all");
+  for (const auto& [id, chest] : docs.chestsOdds.Chests()) {
+    if (chest.PiecesAmount() < 1 || Chest::IsUsablePiecesAmount(chest.PiecesAmount(), largestBoard)) continue;
+    const std::string why = chest.PiecesAmount() > largestBoard
+                                ? "more pieces than the largest board holds (" + std::to_string(largestBoard) + ")"
+                                : "more pieces than the reward screen shows (" +
+                                      std::to_string(Chest::kMostPiecesPerOpening) + ")";
+    report.AddError(docs.Label(ConfigKeys::chests_odds), "chest " + Quoted(id), "PiecesAmount",
+                    "is " + std::to_string(chest.PiecesAmount()) + ": " + why +
+                        "; the game opens it as the built-in chest of this id, or not at all");
+  }
 }
 
 void CheckCoinLevelsHaveValues(const RemoteDocumentSet& docs, const std::vector<FamilyLocation>& families,

@@ -46,10 +46,13 @@ class AdsManagerFixture : public ::testing::Test {
     manager->Init(&config, &analytics, &save, &ui, &popups);
   }
 
-  // Load, then the service reports its initialisation; the test starts from a clean record.
+  // Load, then the service reports its initialisation while the loading screen still shows, then
+  // play begins; the test starts from a clean record.
   void Boot() {
+    ui.SetInitScreenShow(true);
     manager->Load({}).Forget();
     mediation.events.initializationCompleted.Raise();
+    ui.SetInitScreenShow(false);
     mediation.calls.clear();
     analyticsService.Clear();
   }

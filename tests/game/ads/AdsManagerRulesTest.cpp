@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "game/ads/AdsFixture.h"
 #include "engine/time/TimeSource.h"
@@ -116,7 +118,7 @@ TEST_F(AdsManagerRulesTest, AnInterstitialNeedsEveryConditionAndAReadyUncappedAd
     bool initScreen;
     bool ready;
     bool capped;
-    const char* warning;  // nullptr: no warning
+    const char* line;  // information; nullptr: nothing is logged
     bool shown;
   };
   const Case cases[] = {
@@ -137,11 +139,12 @@ TEST_F(AdsManagerRulesTest, AnInterstitialNeedsEveryConditionAndAReadyUncappedAd
     if (c.capped) mediation.capped.insert("Resume");
     manager->ShowInterstitial();
     EXPECT_EQ(mediation.CountCalls("ShowInterstitial"), c.shown ? 1 : 0) << c.name;
-    if (c.warning) {
-      EXPECT_EQ(log->Count(engine::LogLevel::Warning, c.warning), 1) << c.name;
+    if (c.line) {
+      EXPECT_EQ(log->Count(engine::LogLevel::Info, c.line), 1) << c.name;
     } else {
-      EXPECT_EQ(log->Count(engine::LogLevel::Warning, "interstitial"), 0) << c.name;
+      EXPECT_EQ(log->Count(engine::LogLevel::Info, "interstitial"), 0) << c.name;
     }
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "interstitial"), 0) << c.name;
   }
 }
 
@@ -159,6 +162,7 @@ TEST_F(AdsManagerRulesTest, AFailedInterstitialLoadIsRetriedAfterFiveSecondsOnTh
 }
 
 TEST_F(AdsManagerRulesTest, InterstitialReportsShareTheIdOfTheirLoad) {
+  ui.SetInitScreenShow(true);  // started under the loading screen: no banner yet
   manager->Load({}).Forget();
   mediation.events.initializationCompleted.Raise();  // Request 4_1 (and the rewarded one)
   const auto info = Info(sdk::AdUnit::Interstitial);
@@ -249,6 +253,39 @@ TEST_F(RewardedAnswerTest, AVideoThatFailsToShowAnswersFalseAndLoadsAgain) {
   EXPECT_TRUE(log->Contains("[AdsManager] Rewarded show failed: \n520: Show failed"));
 }
 
+// The video covers the screen from its show until it closes (granted or not) or fails to show.
+TEST_F(RewardedAnswerTest, TheVideoIsOnTheScreenUntilItClosesOrFailsToShow) {
+  using Event = void (*)(sdk::AdMediationEvents&, const sdk::AdInfo&);
+  struct Case {
+    const char* name;
+    std::vector<Event> beforeTheEnd;
+    Event end;
+  };
+  const Event opened = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedOpened.Raise(i); };
+  const Event rewarded = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedRewarded.Raise(i); };
+  const Event closed = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) { e.rewardedClosed.Raise(i); };
+  const Event failed = [](sdk::AdMediationEvents& e, const sdk::AdInfo& i) {
+    e.rewardedShowFailed.Raise(sdk::AdError{520, "Show failed"}, i);
+  };
+  const Case cases[] = {{"WatchedToItsEnd", {opened, rewarded}, closed},
+                        {"ClosedEarly", {opened}, closed},
+                        {"FailedToShow", {}, failed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save.save.rewardAdWatched = 0;  // under the daily cap
+    mediation.rewardedAvailable = true;
+    manager->ShowRewarded([](bool) {});
+    mediation.rewardedAvailable = false;
+    EXPECT_TRUE(manager->IsRewardedShowing());
+    for (Event event : c.beforeTheEnd) {
+      event(mediation.events, info);
+      EXPECT_TRUE(manager->IsRewardedShowing());
+    }
+    c.end(mediation.events, info);
+    EXPECT_FALSE(manager->IsRewardedShowing());
+  }
+}
+
 TEST_F(RewardedAnswerTest, ANewRequestReplacesTheEarlierCallback) {
   std::vector<bool> second;
   mediation.rewardedAvailable = true;
@@ -265,6 +302,100 @@ TEST_F(RewardedAnswerTest, NothingAvailableIsRefusedWithItsWarning) {
   EXPECT_THAT(other, IsEmpty());
   EXPECT_TRUE(log->Contains("Can't show rewarded: manager is not inited or ad is not prepared "));
 }
+
+// ---- Log levels ---------------------------------------------------------------------------------
+
+// The normal course of adverts is information; a refusal of the advert the player asked for and a
+// failure are warnings.
+struct LogLevelCase {
+  const char* name;
+  void (*act)(AdsManagerFixture& ads);
+  const char* line;
+  engine::LogLevel level;
+};
+void PrintTo(const LogLevelCase& c, std::ostream* os) { *os << c.name; }
+
+class AdsLogLevelTest : public AdsManagerFixture, public ::testing::WithParamInterface<LogLevelCase> {
+ public:
+  static void BootNow(AdsManagerFixture& ads) { static_cast<AdsLogLevelTest&>(ads).Boot(); }
+  static game::AdsManager& Manager(AdsManagerFixture& ads) { return *static_cast<AdsLogLevelTest&>(ads).manager; }
+  static RecordingAdMediationService& Mediation(AdsManagerFixture& ads) {
+    return static_cast<AdsLogLevelTest&>(ads).mediation;
+  }
+  static void WatchRewarded(AdsManagerFixture& ads) {
+    BootNow(ads);
+    Mediation(ads).rewardedAvailable = true;
+    Manager(ads).ShowRewarded([](bool) {});
+  }
+  static sdk::AdInfo RewardedInfo() { return Info(sdk::AdUnit::RewardedVideo); }
+};
+
+TEST_P(AdsLogLevelTest, IsWrittenAtItsLevel) {
+  GetParam().act(*this);
+  EXPECT_EQ(log->Count(GetParam().level, std::string("[AdsManager] ") + GetParam().line), 1);
+  const engine::LogLevel other =
+      GetParam().level == engine::LogLevel::Info ? engine::LogLevel::Warning : engine::LogLevel::Info;
+  EXPECT_EQ(log->Count(other, GetParam().line), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AdsLogLevelTest,
+    ::testing::Values(
+        LogLevelCase{"ShowRewarded", [](AdsManagerFixture& a) { AdsLogLevelTest::WatchRewarded(a); }, "Show Rewarded",
+                     engine::LogLevel::Info},
+        LogLevelCase{"RewardGranted",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedRewarded.Raise(AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded granted", engine::LogLevel::Info},
+        LogLevelCase{"RewardedClosedEarly",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedClosed.Raise(AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded closed before its end", engine::LogLevel::Info},
+        LogLevelCase{"BannerBeforeTheServiceStarted",
+                     [](AdsManagerFixture& a) { AdsLogLevelTest::Manager(a).ShowBanner(); },
+                     "Can't show banner: manager is not inited or conditions are not fulfilled",
+                     engine::LogLevel::Info},
+        LogLevelCase{"InterstitialBeforeTheServiceStarted",
+                     [](AdsManagerFixture& a) { AdsLogLevelTest::Manager(a).ShowInterstitial(); },
+                     "Can't show interstitial: manager is not inited or conditions are not fulfilled",
+                     engine::LogLevel::Info},
+        LogLevelCase{"InterstitialNotReady",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Manager(a).ShowInterstitial();
+                     },
+                     "Can't show interstitial: ad is not ready", engine::LogLevel::Info},
+        LogLevelCase{"ShowInterstitial",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Mediation(a).interstitialReady = true;
+                       AdsLogLevelTest::Manager(a).ShowInterstitial();
+                     },
+                     "Show interstitial", engine::LogLevel::Info},
+        LogLevelCase{"RewardedRefusedToThePlayer",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Manager(a).ShowRewarded([](bool) {});
+                     },
+                     "Can't show rewarded: manager is not inited or ad is not prepared ", engine::LogLevel::Warning},
+        LogLevelCase{"RewardedFailedToShow",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::WatchRewarded(a);
+                       AdsLogLevelTest::Mediation(a).events.rewardedShowFailed.Raise(sdk::AdError{520, "Show failed"},
+                                                                                    AdsLogLevelTest::RewardedInfo());
+                     },
+                     "Rewarded show failed", engine::LogLevel::Warning},
+        LogLevelCase{"InterstitialLoadFailed",
+                     [](AdsManagerFixture& a) {
+                       AdsLogLevelTest::BootNow(a);
+                       AdsLogLevelTest::Mediation(a).events.interstitialLoadFailed.Raise(sdk::AdError{509, "No fill"});
+                     },
+                     "Interstitial load failed", engine::LogLevel::Warning}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ads_test

@@ -20,6 +20,7 @@ TEST_F(AdsManagerStartTest, LoadSetsChildDirectedThenInitialisesTheThreeUnitsWit
 }
 
 TEST_F(AdsManagerStartTest, FirstInitialisationCompletionLoadsBothFullScreenAdsOnce) {
+  ui.SetInitScreenShow(true);  // the loading screen
   manager->Load({}).Forget();
   mediation.calls.clear();
   mediation.events.initializationCompleted.Raise();
@@ -29,6 +30,35 @@ TEST_F(AdsManagerStartTest, FirstInitialisationCompletionLoadsBothFullScreenAdsO
   EXPECT_THAT(mediation.calls, ElementsAre("LoadInterstitial", "LoadRewardedVideo"));
   EXPECT_THAT(AdReports(), ElementsAre("Interstitial Request 4_1 ", "Rewarded Request 4_1 "));
   EXPECT_TRUE(log->Contains("[AdsManager] Init finished"));
+}
+
+// Play asks for the banner once; a service that finishes its start after that still brings it,
+// unless play has not begun yet (Play asks then) or adverts are blocked (unblocking asks then).
+TEST_F(AdsManagerStartTest, AServiceThatStartsAfterPlayBringsTheBannerThen) {
+  struct Case {
+    const char* name;
+    bool loadingScreen;
+    bool blocked;
+    bool bannerAtStart;
+  };
+  for (const Case& c : {Case{"PlayBegun", false, false, true}, Case{"StillLoading", true, false, false},
+                        Case{"AdvertsBlocked", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    manager = std::make_unique<game::AdsManager>(game::AdsManagerServices{&mediation, &analyticsService, &loop.time,
+                                                                          &loop.scheduler});
+    manager->Init(&config, &analytics, &save, &ui, &popups);
+    ui.SetInitScreenShow(c.loadingScreen);
+    manager->BlockAdsShowing(c.blocked);
+    manager->Load({}).Forget();
+    manager->ShowBanner();  // Play, before the service is ready
+    mediation.calls.clear();
+    mediation.events.initializationCompleted.Raise();
+    EXPECT_EQ(mediation.CountCalls("LoadBanner"), c.bannerAtStart ? 1 : 0);
+    if (c.blocked) {
+      manager->BlockAdsShowing(false);
+      EXPECT_EQ(mediation.CountCalls("LoadBanner"), 1);
+    }
+  }
 }
 
 TEST_F(AdsManagerStartTest, ReadyAdsAreNotLoadedAgain) {

@@ -25,6 +25,7 @@ class MockAdsManager : public IAdsManager {
   MOCK_METHOD(bool, CanShowRewardedByAvailability, (), (const, override));
   MOCK_METHOD(bool, CanShowRewardedByLimit, (), (const, override));
   MOCK_METHOD(void, BlockAdsShowing, (bool), (override));
+  MOCK_METHOD(bool, IsRewardedShowing, (), (const, override));
 };
 
 class MockCurrencyManager : public ICurrencyManager {
@@ -43,6 +44,7 @@ class MockCurrencyManager : public ICurrencyManager {
   MOCK_METHOD(void, SendSingleReceiveAnalytics, (const std::string&, int, const std::string&), (override));
   MOCK_METHOD(void, SpendCurrency, (int), (override));
   MOCK_METHOD(void, RewardVideo, (engine::Vec2), (override));
+  MOCK_METHOD(int, PayRewardVideo, (), (override));
   MOCK_METHOD(void, TryRefillCurrencyAfterPause, (), (override));
   MOCK_METHOD(std::int64_t, GetTimeToRestoreFullCoins, (), (const, override));
   MOCK_METHOD(bool, IsRefilling, (), (const, override));

@@ -125,15 +125,23 @@ TEST_F(CurrencyBalanceTest, InvokeAnimationOnlyReannouncesAndFliesWhenAsked) {
   EXPECT_EQ(currency->BasicCurrency(), 100);
 }
 
+// RewardVideo pays and flies at once; PayRewardVideo (an advert still on the screen) pays and saves
+// the same way with the same counter, and leaves the flight and the counter's count-up for later.
 TEST_F(CurrencyBalanceTest, RewardVideoPaysTheAdValueWithItsOwnCounter) {
   int flights = 0;
   currency->OnMoveCurrencyAnimation().Add([&flights](const void*, const game::EventArgs&) { ++flights; });
   currency->RewardVideo({10, 20});
+  EXPECT_EQ(flights, 1);
   currency->SpendCurrency(10);
-  currency->RewardVideo({10, 20});
+  updates.clear();
+  const int saves = saveManager.saves;
+  EXPECT_EQ(currency->PayRewardVideo(), 100);
 
   EXPECT_EQ(currency->BasicCurrency(), 290);
-  EXPECT_EQ(flights, 2);
+  EXPECT_EQ(saveManager.saves, saves + 1);
+  EXPECT_EQ(saveManager.save.basicCurrency, 290);
+  EXPECT_EQ(flights, 1);
+  EXPECT_EQ(updates, (std::vector<Update>{{290, false, false}})) << "nothing to show yet";
   const auto transactions = Transactions();
   ASSERT_EQ(transactions.size(), 3u);
   EXPECT_EQ(transactions[0].transactionId, "3_11");

@@ -66,6 +66,7 @@ class AdsBlockRecorder final : public IAdsManager {
   std::vector<bool> blockCalls;
 
   void BlockAdsShowing(bool blockAds) override { blockCalls.push_back(blockAds); }
+  bool IsRewardedShowing() const override { return false; }
 
   bool IsInit() const override { return true; }
   void ShowBanner() override {}

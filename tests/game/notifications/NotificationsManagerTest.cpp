@@ -65,7 +65,7 @@ TEST_F(NotificationsManagerTest, TheFirstStartAsksForPermissionAndTheGrantTurnsT
   ASSERT_EQ(service->Channels().size(), 1u);
   EXPECT_EQ(service->Channels()[0].id, "default_channel");
   EXPECT_EQ(service->Channels()[0].name, "Default Channel");
-  EXPECT_EQ(service->Channels()[0].description, "Full Lives");
+  EXPECT_EQ(service->Channels()[0].description, "Reminders to come back and play");
 }
 
 TEST_F(NotificationsManagerTest, ALaterStartDoesNotAskAgainAndCancelsWhatTheLastRunScheduled) {
@@ -97,7 +97,8 @@ TEST_F(NotificationsManagerTest, PausingWithCoinsFullAndNoChestSchedulesOnlyTheD
   manager->OnApplicationPause(true);
 
   EXPECT_EQ(ScheduledTitles(), std::vector<std::string>{"We are missing you..."});
-  EXPECT_EQ(service->Schedule()[0].notification.text, "Come to experience new challenging event!");
+  EXPECT_EQ(service->Schedule()[0].notification.text,
+            "Your zodiac pictures are waiting for their next pieces. Come back and spin!");
   EXPECT_EQ(FireTimeOf("We are missing you..."), loop.time.LocalNowMicros() + 24 * kMicrosPerHour);
 }
 
@@ -211,7 +212,7 @@ TEST_F(NotificationsManagerTest, AReminderThatFallsDueWhileTheGameIsMinimisedRea
   ASSERT_EQ(desktop.shown.size(), 1u);
   EXPECT_EQ(desktop.shown[0].title, "Coin bar is full!");
   EXPECT_EQ(desktop.shown[0].text,
-            "Come back to set a new record! Crush the stones, win boosters and spin, spin, spin!");
+            "Your coins have refilled. Come back and spin, spin, spin!");
 }
 
 TEST_F(NotificationsManagerTest, TheScheduleOfAPauseSurvivesTheProcess) {

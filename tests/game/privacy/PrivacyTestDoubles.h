@@ -30,6 +30,7 @@ class RecordingAdsManager final : public game::IAdsManager {
   bool CanShowRewardedByAvailability() const override { return false; }
   bool CanShowRewardedByLimit() const override { return false; }
   void BlockAdsShowing(bool) override {}
+  bool IsRewardedShowing() const override { return false; }
 
   std::vector<bool> agreements;
   std::function<void(bool)> onUpdatePolicyAgreement;

@@ -1,10 +1,12 @@
 // The reward screen replaying opened chests: the fly-out into the slots, the tutorial hold, the
 // flights onto the board and the coins of pieces that found no position.
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "engine/scene/ParticleEmitter.h"
+#include "game/config/ChestsRemoteData.h"
 #include "game/economy/CurrencyEventArgs.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/ChestQueueFixture.h"
@@ -147,7 +149,9 @@ TEST_P(ChestRewardsRowTest, TheShownSlotsAreCentredInTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChestRewardsRowTest,
-                         ::testing::Values(RowCase{"One", 1}, RowCase{"Two", 2}, RowCase{"Three", 3}),
+                         ::testing::Values(RowCase{"One", 1}, RowCase{"Two", 2}, RowCase{"Three", 3},
+                                           RowCase{"AsManyAsOneOpeningMayYield",
+                                                   static_cast<std::size_t>(game::Chest::kMostPiecesPerOpening)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheSlotsAgain) {
@@ -164,6 +168,30 @@ TEST_F(ChestRewardsTest, TheOpeningStartIsAnnouncedAndTheNextDisplayPreparesTheS
   EXPECT_EQ(ScaleOf(1), 0.0f) << "the unused pieces stay hidden";
   EXPECT_EQ(Rewards().Pieces(), pieces) << "the same pieces serve every chest";
   ChestRewards::OnOpeningChestStart.Remove(id);
+}
+
+// A chest never yields more pieces than the row has slots; should a display get more anyway, every
+// piece still uncovers its board position, and the coins of one without a position come out of
+// the chest (not out of a corner of the screen).
+TEST_F(ChestRewardsTest, PiecesBeyondTheSlotsStillUncoverTheBoardAndPayFromTheChest) {
+  const std::size_t slots = Rewards().GetView().piecesPlaces.size();
+  ASSERT_EQ(slots, static_cast<std::size_t>(game::Chest::kMostPiecesPerOpening));
+  std::vector<ChestGridPiece> reward;
+  for (std::size_t i = 0; i < slots + 1; ++i) reward.push_back(OnBoard(static_cast<int>(i)));
+  reward.push_back(Surplus(PieceRarity::RARITY_2));
+  std::vector<engine::Vec2> coinStarts;
+  const int coinsId = Currency().OnMoveCurrencyAnimation().AddTyped<OnMoveCurrencyAnimationEventArgs>(
+      [&coinStarts](const void*, const OnMoveCurrencyAnimationEventArgs& args) { coinStarts.push_back(args.StartAnimPosition); });
+  engine::Task<> display = Rewards().ShowRewards(reward, "basic_chest_6");
+  EXPECT_EQ(ShownSlots(), slots);
+  Advance(kToDeliverMs + static_cast<std::int64_t>(ChestRewards::kBoardFlightSeconds * 1000) + 100);
+  Currency().OnMoveCurrencyAnimation().Remove(coinsId);
+  EXPECT_TRUE(display.IsCompletedSuccessfully());
+  std::vector<int> removed = Board().removed;
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  ASSERT_EQ(coinStarts.size(), 1u);
+  EXPECT_LT(Distance(coinStarts[0], StartPoint()), 0.5f);
 }
 
 }  // namespace

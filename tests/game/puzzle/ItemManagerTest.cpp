@@ -194,16 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadChestCase{"ZeroWeights", "chest_BC5", 3, R"({"RARITY_1": 0, "RARITY_2": 0})", 2u, "the built-in odds are used"},
         BadChestCase{"NegativeSum", "chest_BC5", 3, R"({"RARITY_1": -4, "RARITY_2": 1})", 2u, "the built-in odds are used"},
         BadChestCase{"EmptyMap", "chest_BC5", 3, R"({})", 2u, "the built-in odds are used"},
-        BadChestCase{"NoPieces", "chest_BC5", 0, kRarityTwo, 2u, "The pieces amount 0 of chest_BC5 is not from 1 to 16"},
+        BadChestCase{"NoPieces", "chest_BC5", 0, kRarityTwo, 2u,
+                     "The pieces amount 0 of chest_BC5 is not from 1 to 5 (the reward screen shows 5 pieces, the "
+                     "largest board holds 16)"},
         BadChestCase{"NegativePieces", "chest_BC5", -3, kRarityTwo, 2u, "the built-in chest is used"},
         BadChestCase{"MorePiecesThanTheLargestBoard", "chest_BC5", 17, kRarityTwo, 2u, "the built-in chest is used"},
         BadChestCase{"ABillionPieces", "chest_BC5", 1000000000, kRarityTwo, 2u, "the built-in chest is used"},
-        BadChestCase{"AsManyPiecesAsTheLargestBoard", "chest_BC5", 16, kRarityTwo, 16u, ""},
+        // The reward screen shows five pieces: a chest of more would leave some unseen.
+        BadChestCase{"MorePiecesThanTheRewardScreenShows", "chest_BC5", 6, kRarityTwo, 2u, "the built-in chest is used"},
+        BadChestCase{"AsManyPiecesAsTheLargestBoard", "chest_BC5", 16, kRarityTwo, 2u, "the built-in chest is used"},
+        BadChestCase{"AsManyPiecesAsTheRewardScreenShows", "chest_BC5", 5, kRarityTwo, 5u, ""},
         // No built-in chest of that id: odds summing to nothing give RARITY_1 pieces, as many as
         // the document says; a pieces amount out of range leaves the chest closed.
         BadChestCase{"NoBuiltInOdds", "chest_custom", 3, R"({"RARITY_2": 0})", 3u, "every piece is RARITY_1"},
         BadChestCase{"NoPiecesAndNoBuiltInChest", "chest_custom", 0, kRarityTwo, 0u, "it cannot be opened"},
-        BadChestCase{"TooManyPiecesAndNoBuiltInChest", "chest_custom", 17, R"({"RARITY_2": 0})", 0u,
+        BadChestCase{"TooManyPiecesAndNoBuiltInChest", "chest_custom", 6, R"({"RARITY_2": 0})", 0u,
                      "it cannot be opened"}),
     [](const auto& info) { return info.param.name; });
 

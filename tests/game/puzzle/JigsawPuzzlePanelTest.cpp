@@ -13,6 +13,8 @@
 #include "engine/scene/Text.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/IPicturePartState.h"
+#include "game/pictures/IPictureState.h"
+#include "game/pictures/PictureDisplayName.h"
 #include "game/puzzle/GridSpawner.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/puzzle/Piece.h"
@@ -157,6 +159,29 @@ TEST_F(JigsawPuzzlePanelTest, EveryShowingBuildsANewBoardFromTheCurrentPart) {
   EXPECT_EQ(Covered(*panel), 10);
   EXPECT_FALSE(panel->Pieces()[7]);
   EXPECT_EQ(panel->GetReferences().gridSpawner->PiecesParent()->ChildCount(), 10u);
+}
+
+// The last piece of a picture moves the collection on to the next picture while the finished board
+// is still on screen: the caption keeps naming the picture whose part is shown.
+TEST_F(JigsawPuzzlePanelTest, TheCaptionNamesThePictureOfTheShownPartAlsoWhenItsLastPieceLands) {
+  std::vector<int> allButOne;
+  for (int k = 0; k < 15; ++k) allButOne.push_back(k);
+  Enter({{"taurus", {Finished(9), Finished(9), Finished(9), {true, false, allButOne}}}});
+  OpenPuzzleTab();
+  const engine::Text* title = panel->GetReferences().title;
+  const engine::Text* subtitle = panel->GetReferences().subtitle;
+  EXPECT_EQ(title->text, "Taurus");
+  EXPECT_NE(subtitle->text.find("Part 4 of 4"), std::string::npos) << subtitle->text;
+
+  ASSERT_TRUE(jigsaw->TryRevealPuzzleAtPosition(15));
+  IPictureState* next = ManagerHandler::Instance()->PictureCollectionManager()->CurrentPicture();
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(PictureDisplayName(*next->Data()), "Taurus") << "the collection has moved on";
+  panel->RevelPieceAnimation(15);
+  EXPECT_EQ(Covered(*panel), 0);
+  EXPECT_EQ(title->text, "Taurus");
+  EXPECT_NE(subtitle->text.find("Part 4 of 4"), std::string::npos) << subtitle->text;
+  EXPECT_NE(subtitle->text.find("16 of 16 pieces"), std::string::npos) << subtitle->text;
 }
 
 TEST_F(JigsawPuzzlePanelTest, TheFirstCoverOfARarityIsTheLowestCoveredPositionOfIt) {

@@ -47,7 +47,7 @@ TEST_F(StorageTabTest, ASingleTapOpensTheCoinsPopupAfterTheDoubleTapWindow) {
   EXPECT_EQ(popup->GetView().levelText->text, "Lvl.3");
   EXPECT_EQ(popup->GetView().familyNameText->text, ModelItem(6)->FamilyName());
   EXPECT_EQ(popup->GetView().itemImage->sprite, "art/items/coin_3.svg");
-  EXPECT_EQ(popup->GetView().buttonText->text, "Collect 1 coins");
+  EXPECT_EQ(popup->GetView().buttonText->text, "Collect 1 coin");
   const LadderLook ladder = ReadLadder(*popup);
   EXPECT_EQ(ladder.levels, 7);
   EXPECT_EQ(ladder.covered, (std::vector<int>{4, 6, 7}));

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/scene/Carousel.h"
+#include "engine/scene/Text.h"
+#include "game/puzzle/ChestRewards.h"
 #include "game/core/DataRecords.h"
 #include "game/slots/ISlotItem.h"
 #include "game/slots/SlotPanel.h"
@@ -288,6 +290,14 @@ TEST_F(TutorialPlaythrough, EighteenGuidedStepsThenEveryRestrictionIsLiftedAndTh
   run.DoubleTap(chest);
   ExpectStep("step_10_2");
   EXPECT_FALSE(ChestQueue::BlockSingleTap);
+  // Its message counts the pieces the chest gave.
+  ASSERT_NE(queue->GetChestRewards(), nullptr);
+  const std::size_t pieces = queue->GetChestRewards()->ShownPieces();
+  ASSERT_GE(pieces, 1u);
+  engine::Node* message = run.Shell().Find("Step10_2");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetComponentInChildren<engine::Text>()->text,
+            pieces == 1 ? "Your new piece! Tap Continue to place it" : "Your new pieces! Tap Continue to place them");
 
   // The reward waits for the continue button, then a tab press ends the tutorial.
   run.Advance(1500);

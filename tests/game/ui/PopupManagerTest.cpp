@@ -219,43 +219,64 @@ TEST_F(WatchAdTest, ShowsTheConfiguredReward) {
   EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
 }
 
-TEST_F(WatchAdTest, ARewardedAdvertGrantsTheCoinsFromTheButtonAndCloses) {
+// The reward is paid when it is granted, while the advert still covers the screen; its coins fly
+// from the button (and the popup closes) only once the player is back from the advert.
+TEST_F(WatchAdTest, ARewardedAdvertPaysAtOnceAndFliesTheCoinsFromTheButtonWhenItCloses) {
+  using Flight = popup_test::RecordingCurrency::Flight;
   const engine::Vec2 from = WatchButtonCentre();
   ASSERT_TRUE(world.Click("WatchAdButton"));
   EXPECT_EQ(world.ads.showRewardedCalls, 1);
   EXPECT_NE(world.Find("NoCurrencyPopup"), nullptr) << "the popup stays open while the advert runs";
   engine::ScopedLogCapture log;
   world.ads.Answer(true);
+  EXPECT_EQ(world.currency.payments, 1);
+  EXPECT_TRUE(log->Contains("AdsManager: reward True"));
+  world.loop.Advance(3000);
+  EXPECT_TRUE(world.currency.flights.empty()) << "nothing flies under the advert";
+  EXPECT_NE(world.Find("NoCurrencyPopup"), nullptr);
+
+  world.ads.CloseAdvert();
   world.loop.Advance(16);
-  EXPECT_EQ(world.currency.rewards, std::vector<engine::Vec2>{from});
+  EXPECT_EQ(world.currency.flights, (std::vector<Flight>{{from, popup_test::RecordingCurrency::kRewardCoins}}));
+  EXPECT_EQ(world.currency.payments, 1);
   EXPECT_EQ(world.Find("NoCurrencyPopup"), nullptr);
   EXPECT_FALSE(world.BackdropOn());
-  EXPECT_TRUE(log->Contains("AdsManager: reward True"));
+  world.loop.Advance(1000);
+  EXPECT_EQ(world.currency.flights.size(), 1u);
 }
 
 TEST_F(WatchAdTest, AnAdvertWithoutRewardOrRefusedGrantsNothingAndStaysOpen) {
   ASSERT_TRUE(world.Click("WatchAdButton"));
   world.ads.Answer(false);
+  world.ads.CloseAdvert();
   world.loop.Advance(16);
-  EXPECT_TRUE(world.currency.rewards.empty());
+  EXPECT_EQ(world.currency.payments, 0);
+  EXPECT_TRUE(world.currency.flights.empty());
   EXPECT_NE(world.Find("NoCurrencyPopup"), nullptr);
 
   world.ads.refuseRewarded = true;
   ASSERT_TRUE(world.Click("WatchAdButton"));
   world.loop.Advance(16);
   EXPECT_EQ(world.ads.showRewardedCalls, 2);
-  EXPECT_TRUE(world.currency.rewards.empty());
+  EXPECT_EQ(world.currency.payments, 0);
+  EXPECT_TRUE(world.currency.flights.empty());
   EXPECT_NE(world.Find("NoCurrencyPopup"), nullptr);
 }
 
-// The player watched the advert to its end: closing the popup meanwhile does not lose the coins.
+// The player watched the advert to its end: closing the popup meanwhile does not lose the coins,
+// which fly from the middle of the screen once the advert has closed.
 TEST_F(WatchAdTest, ARewardThatArrivesAfterThePopupClosedIsStillGranted) {
   ASSERT_TRUE(world.Click("WatchAdButton"));
   world.PressKey(engine::Key::Escape);
   ASSERT_EQ(world.Find("NoCurrencyPopup"), nullptr);
   world.ads.Answer(true);
-  ASSERT_EQ(world.currency.rewards.size(), 1u);
-  EXPECT_EQ(world.currency.rewards[0], world.scene.Canvas() * 0.5f);
+  EXPECT_EQ(world.currency.payments, 1);
+  world.loop.Advance(500);
+  EXPECT_TRUE(world.currency.flights.empty());
+  world.ads.CloseAdvert();
+  world.loop.Advance(16);
+  ASSERT_EQ(world.currency.flights.size(), 1u);
+  EXPECT_EQ(world.currency.flights[0].from, world.scene.Canvas() * 0.5f);
 }
 
 TEST_F(WatchAdTest, WithTheAdServiceNotReadyOnlyADevelopmentBuildGrantsAtOnce) {
@@ -265,11 +286,12 @@ TEST_F(WatchAdTest, WithTheAdServiceNotReadyOnlyADevelopmentBuildGrantsAtOnce) {
   world.loop.Advance(16);
   if (BuildCheck::IsDevBuild()) {
     EXPECT_EQ(world.ads.showRewardedCalls, 0);
-    EXPECT_EQ(world.currency.rewards.size(), 1u);
+    EXPECT_EQ(world.currency.payments, 1);
+    EXPECT_EQ(world.currency.flights.size(), 1u) << "no advert covers the screen";
     EXPECT_EQ(world.Find("NoCurrencyPopup"), nullptr);
   } else {
     EXPECT_EQ(world.ads.showRewardedCalls, 1);
-    EXPECT_TRUE(world.currency.rewards.empty());
+    EXPECT_EQ(world.currency.payments, 0);
     EXPECT_NE(world.Find("NoCurrencyPopup"), nullptr);
   }
 }

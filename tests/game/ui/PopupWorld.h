@@ -47,32 +47,54 @@ class ScriptedAds final : public IAdsManager {
     ++showRewardedCalls;
     if (refuseRewarded) return;
     pendingReward = std::move(onRewardedCallback);
+    rewardedShowing = true;
   }
   void UpdatePolicyAgreement(bool) override {}
   void OnAppPause(bool) override {}
   bool CanShowRewardedByAvailability() const override { return available; }
   bool CanShowRewardedByLimit() const override { return underCap; }
   void BlockAdsShowing(bool) override {}
+  bool IsRewardedShowing() const override { return rewardedShowing; }
 
-  // Answers the advert that is running.
+  // Answers the advert that is running (it stays on the screen until CloseAdvert).
   void Answer(bool rewarded) {
     auto callback = std::move(pendingReward);
     pendingReward = nullptr;
     if (callback) callback(rewarded);
   }
+  void CloseAdvert() { rewardedShowing = false; }
 
   bool isInit = true;
   bool available = true;
   bool underCap = true;
   bool refuseRewarded = false;
   int showRewardedCalls = 0;
+  bool rewardedShowing = false;
   std::function<void(bool)> pendingReward;
 };
 
+// Records the rewarded advert's payments and the coin flights, which the popup starts apart.
 class RecordingCurrency final : public testing_support::InertCurrencyManager {
  public:
-  void RewardVideo(engine::Vec2 position) override { rewards.push_back(position); }
-  std::vector<engine::Vec2> rewards;
+  static constexpr int kRewardCoins = 100;
+  void RewardVideo(engine::Vec2 position) override {
+    PayRewardVideo();
+    InvokeCurrencyAnimation(position, kRewardCoins, {}, {}, true);
+  }
+  int PayRewardVideo() override {
+    ++payments;
+    return kRewardCoins;
+  }
+  void InvokeCurrencyAnimation(engine::Vec2 position, int coins, game::Callback, game::Callback, bool) override {
+    flights.push_back({position, coins});
+  }
+  struct Flight {
+    engine::Vec2 from;
+    int coins;
+    bool operator==(const Flight&) const = default;
+  };
+  int payments = 0;
+  std::vector<Flight> flights;
 };
 
 class RecordingAudio final : public IAudioManager {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Button.h"
+#include "engine/tasks/Awaitables.h"
 #include "engine/scene/Text.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/economy/CurrencyEventArgs.h"
@@ -76,6 +77,47 @@ TEST_F(TopBarTest, AnAnimatedUpdateCountsUpOverTwoSecondsWithTheLoopedCue) {
   EXPECT_EQ(Counter(), "600/47");
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(audio->IsSoundPlaying(SoundPlacementType::CoinsCount));
+}
+
+// Coins granted with their flight: the counter stays until the first coin lands (the flight may
+// wait behind another queued animation first), moves as they land, and ends on the balance with
+// the last one, once.
+TEST_F(TopBarTest, AGrantWithFlyingCoinsCountsAsTheCoinsLand) {
+  struct Case {
+    const char* name;
+    std::int64_t queuedBeforeMs;  // an animation already running when the coins are granted
+  };
+  const std::int64_t firstLands = 600;  // the flight time of one coin
+  const std::int64_t lastLands = firstLands + 9 * TopBar::kCoinSpawnIntervalMillis;
+  for (const Case& c : {Case{"AtOnce", 0}, Case{"BehindAnotherAnimation", 1500}}) {
+    SCOPED_TRACE(c.name);
+    const int start = currency->BasicCurrency();
+    const std::string before = Counter();
+    finished = 0;
+    if (c.queuedBeforeMs > 0) {
+      AnimationSettings other;
+      other.syncType = AnimationSettingsSync::REVEALE_PICTURE_PART;
+      other.animation = [ms = c.queuedBeforeMs] { return engine::Delay(ms); };
+      GameWindow::Instance()->GetAnimationManager().AddAnimation(std::move(other));
+    }
+    currency->AddCurrencyWithAnimation(100, {540.0f, 900.0f}, {}, {});
+    EXPECT_EQ(currency->BasicCurrency(), start + 100) << "paid at once";
+    run->loop.Advance(c.queuedBeforeMs + firstLands - 50);
+    EXPECT_EQ(Counter(), before) << "no coin has landed yet";
+    run->loop.Advance(100);
+    const int counting = std::stoi(Counter());
+    EXPECT_GT(counting, start);
+    EXPECT_LT(counting, start + 100);
+    EXPECT_TRUE(audio->IsSoundPlaying(SoundPlacementType::CoinsCount));
+    EXPECT_EQ(finished, 0);
+    run->loop.Advance(lastLands - firstLands);
+    EXPECT_EQ(Counter(), std::to_string(start + 100) + "/47");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(audio->IsSoundPlaying(SoundPlacementType::CoinsCount));
+    run->loop.Advance(2500);
+    EXPECT_EQ(Counter(), std::to_string(start + 100) + "/47");
+    EXPECT_EQ(finished, 1);
+  }
 }
 
 TEST_F(TopBarTest, TheCountdownShowsBelowTheThresholdAndGoesAtIt) {

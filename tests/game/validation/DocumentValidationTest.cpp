@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "game/config/ChestsRemoteData.h"
 #include "game/validation/ContentValidator.h"
 #include "game/validation/ValidateCommandLine.h"
 #include "game/validation/ValidationFixtures.h"
@@ -119,22 +120,27 @@ const BrokenDocumentCase kBrokenDocuments[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDocument, testing::ValuesIn(kBrokenDocuments),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The largest board of the catalogue bounds what one chest may yield: as many pieces is clean, one
-// more is an error.
-TEST_F(DocumentValidation, AChestMayYieldAsManyPiecesAsTheLargestBoardHolds) {
+// The reward screen's row bounds what one chest may yield (the shipped boards hold more): as many
+// pieces as it shows is clean, one more is an error.
+TEST_F(DocumentValidation, AChestMayYieldAsManyPiecesAsTheRewardScreenShows) {
   const Json catalogue = ShippedCatalogue();
   std::size_t largest = 0;
   for (const Json& picture : catalogue["pictures"])
     for (const Json& part : picture["parts"]) largest = std::max(largest, part["grid"]["pieces"].size());
-  ASSERT_GT(largest, 3u);
+  ASSERT_GT(largest, static_cast<std::size_t>(game::Chest::kMostPiecesPerOpening));
   Json documents = DefaultDocuments();
-  documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = largest;
+  documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = game::Chest::kMostPiecesPerOpening;
   const game::ValidationReport fits = Validate(documents);
   EXPECT_EQ(fits.ErrorCount(), 0) << Describe(fits);
-  documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = largest + 1;
-  const game::ValidationReport tooMany = Validate(documents);
-  EXPECT_EQ(tooMany.ErrorCount(), 1) << Describe(tooMany);
-  EXPECT_EQ(ProblemsAt(tooMany, "chest \"chest_BC6\"", "PiecesAmount").size(), 1u) << Describe(tooMany);
+  for (const std::size_t tooMany : {static_cast<std::size_t>(game::Chest::kMostPiecesPerOpening) + 1, largest}) {
+    SCOPED_TRACE(tooMany);
+    documents["chests_odds"]["chests"]["chest_BC6"]["piecesAmount"] = tooMany;
+    const game::ValidationReport report = Validate(documents);
+    EXPECT_EQ(report.ErrorCount(), 1) << Describe(report);
+    const auto found = ProblemsAt(report, "chest \"chest_BC6\"", "PiecesAmount");
+    ASSERT_EQ(found.size(), 1u) << Describe(report);
+    EXPECT_NE(found[0].why.find("more pieces than the reward screen shows (5)"), std::string::npos) << found[0].why;
+  }
 }
 
 // The misspelt key's warning names the fetched set, not a document.

@@ -25,6 +25,7 @@ class InertCurrencyManager : public game::ICurrencyManager {
   void SendSingleReceiveAnalytics(const std::string&, int, const std::string&) override {}
   void SpendCurrency(int) override {}
   void RewardVideo(engine::Vec2) override {}
+  int PayRewardVideo() override { return 0; }
   void TryRefillCurrencyAfterPause() override {}
   std::int64_t GetTimeToRestoreFullCoins() const override { return 0; }
   bool IsRefilling() const override { return false; }
