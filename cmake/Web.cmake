@@ -39,12 +39,14 @@ starspin_web_library(nlohmann_json::nlohmann_json)
 add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Exceptions are used throughout; the coroutines need wasm tail calls (every current browser has
-# them); this standard library keeps the coroutine types under std::experimental.
-option(STARSPIN_WEB_TAIL_CALLS "Build with wasm tail calls" ON)
-set(web_tail_call $<$<BOOL:${STARSPIN_WEB_TAIL_CALLS}>:-mtail-call>)
-add_compile_options(-fexceptions ${web_tail_call} -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions ${web_tail_call})
+# Exceptions are used throughout: WebAssembly's own (emscripten's JavaScript-based ones break the
+# coroutines' tail calls). The coroutines need wasm tail calls. Every current browser has both.
+# Only the coroutines' transfers are tail calls: this compiler's other sibling calls can hand the
+# callee an argument copy in the caller's stack frame that is already given back.
+# This standard library keeps the coroutine types under std::experimental.
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls
+                    -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -mtail-call)
 
 # The sound cues are synthesised by a program of the host (tools/starspin-sounds) and packed
 # at /generated, where the game looks for the content the build makes.

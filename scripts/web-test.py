@@ -37,6 +37,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WIDTH, HEIGHT = 390, 844
 CANVAS_W, CANVAS_H = 1080.0, 1920.0
 DATA_FOLDER = "/libsdl/Starspin/starspin"
+# The boot's last step reports the app's opening: the loading screen then offers Play.
+LOADED = "Analytic Event: app_open"
 RETURNING_SAVE = os.path.join(ROOT, "tools", "gallery", "30-storage.save.json")
 
 
@@ -343,7 +345,7 @@ def run(build_web, desktop_build, pictures):
         print("A new player", flush=True)
         started = time.time()
         browser.call("Page.navigate", url=url)
-        ready = browser.wait_for_console("[LoaderWindow] Loaded", 60)
+        ready = browser.wait_for_console(LOADED, 60)
         to_play = ready - started
         browser.pump(0.5)
         loading = browser.screenshot(pictures, "web_loading.png")
@@ -354,8 +356,7 @@ def run(build_web, desktop_build, pictures):
         consent = browser.screenshot(pictures, "web_consent.png")
         check(consent.difference(loading, full) > 0.2, "Play without consent opens the consent panel")
         browser.tap(layout.centre("consent", "AcceptButton"))
-        browser.wait_for_console("[TutorialManager]", 10, since=time.time() - 1.5)
-        browser.pump(1.5)
+        browser.pump(2.0)
         tutorial = browser.screenshot(pictures, "web_tutorial.png")
         check(tutorial.difference(consent, full) > 0.2, "Accept starts the game (the storage tab with the tutorial)")
         spin = layout.centre("storage", "SpinButton")
@@ -381,7 +382,7 @@ def run(build_web, desktop_build, pictures):
             "Module.starspinData.flush();})()")
         browser.pump(1.0)
         browser.call("Page.reload", ignoreCache=True)
-        browser.wait_for_console("[LoaderWindow] Loaded", 60, since=time.time())
+        browser.wait_for_console(LOADED, 60, since=time.time())
         browser.pump(0.3)
         browser.tap(layout.centre("loading", "PlayButton"))
         browser.pump(1.5)
@@ -405,7 +406,7 @@ def run(build_web, desktop_build, pictures):
         browser.pump(1.0)  # the last frame's write reaches IndexedDB
 
         browser.call("Page.reload", ignoreCache=True)
-        browser.wait_for_console("[LoaderWindow] Loaded", 60, since=time.time())
+        browser.wait_for_console(LOADED, 60, since=time.time())
         browser.pump(0.3)
         browser.tap(layout.centre("loading", "PlayButton"))
         browser.pump(1.5)
