@@ -83,11 +83,15 @@ set_target_properties(starspin_web PROPERTIES
 # The content the game reads, packed into starspin.data and mounted at /content (beside the
 # program, where the game looks for it).
 file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set(web_fonts /usr/share/fonts/truetype/dejavu)
 set(web_link_options
   --shell-file ${web_folder}/shell.html
   --pre-js ${web_folder}/starspin-pre.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${web_generated}@/generated"
+  # The text's typeface, where the renderer looks for it (Debian's fonts-dejavu-core).
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -lidbfs.js
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 --profiling-funcs
