@@ -3,12 +3,32 @@
 # needs no edit here. A module folder without sources yet becomes an interface library.
 set(STARSPIN_WARNINGS -Wall -Wextra)
 
+# A source with a browser counterpart, FOLDER/web/NAME.cpp beside FOLDER/NAME.cpp, is replaced by it
+# in the browser build; the desktop build leaves every web/ folder out.
+function(starspin_platform_sources list_name)
+  set(sources ${${list_name}})
+  if(EMSCRIPTEN)
+    foreach(source ${sources})
+      if(source MATCHES "/web/[^/]+$")
+        get_filename_component(folder ${source} DIRECTORY)
+        get_filename_component(file ${source} NAME)
+        get_filename_component(parent ${folder} DIRECTORY)
+        list(REMOVE_ITEM sources ${parent}/${file})
+      endif()
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]+$")
+  endif()
+  set(${list_name} ${sources} PARENT_SCOPE)
+endfunction()
+
 function(starspin_module name dir)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
+  starspin_platform_sources(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${STARSPIN_GENERATED_DIR})

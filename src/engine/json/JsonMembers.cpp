@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ std::optional<double> NumberFromText(std::string_view text) {
   text = TrimAscii(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, status] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || status != std::errc() || end != text.data() + text.size() ||
       !std::isfinite(value)) {
     return std::nullopt;

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/platform/FloatChars.h"
+
 namespace engine {
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = NumberFromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

@@ -1,8 +1,9 @@
 #include "engine/render/PanelRasters.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+
+#include "engine/platform/BitCast.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ void PanelRasters::DrawFan(const std::vector<Vec2>& fan, SDL_Color tint) {
           static_cast<std::uint32_t>(tint.b) << 8 | tint.a};
   for (const Vec2& point : fan) {
     local.push_back({point.x - originX, point.y - originY});
-    key.push_back(std::bit_cast<std::uint32_t>(local.back().x));
-    key.push_back(std::bit_cast<std::uint32_t>(local.back().y));
+    key.push_back(engine::BitCast<std::uint32_t>(local.back().x));
+    key.push_back(engine::BitCast<std::uint32_t>(local.back().y));
   }
   const Corner* corner = nullptr;
   if (Corner* kept = kept_.Find(key)) corner = kept;

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cctype>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "engine/json/FileText.h"
+#include "engine/platform/BitCast.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -203,8 +203,8 @@ SpriteCache::TurnedTexture SpriteCache::GetTurned(const std::string& path, int p
   const TurnedKey key{path,
                       base.width,
                       base.height,
-                      std::bit_cast<std::int32_t>(destinationWidth),
-                      std::bit_cast<std::int32_t>(destinationHeight),
+                      engine::BitCast<std::int32_t>(destinationWidth),
+                      engine::BitCast<std::int32_t>(destinationHeight),
                       static_cast<int>(angleDegrees)};
   if (TurnedEntry* entry = turned_.Find(key)) {
     const Entry& copy = entry->copy;
@@ -222,8 +222,8 @@ SpriteCache::TurnedTexture SpriteCache::GetTurned(const std::string& path, int p
 
 SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
   const auto& [path, width, height, widthBits, heightBits, degrees] = key;
-  const float destinationWidth = std::bit_cast<float>(widthBits);
-  const float destinationHeight = std::bit_cast<float>(heightBits);
+  const float destinationWidth = engine::BitCast<float>(widthBits);
+  const float destinationHeight = engine::BitCast<float>(heightBits);
   const int copyWidth = static_cast<int>(destinationWidth);
   const int copyHeight = static_cast<int>(destinationHeight);
   const bool svg = IsSvg(path);

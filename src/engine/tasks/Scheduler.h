@@ -14,7 +14,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <coroutine>
+#include "engine/tasks/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

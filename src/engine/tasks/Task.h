@@ -7,7 +7,7 @@
 // function or a free function that takes its values by value.
 #pragma once
 
-#include <coroutine>
+#include "engine/tasks/Coroutine.h"
 #include <exception>
 #include <memory>
 #include <optional>

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/platform/FloatChars.h"
+
 namespace game {
 
 const char* AnalyticsBool(bool value) { return value ? "True" : "False"; }
@@ -20,7 +22,7 @@ std::string AnalyticsValueText(const sdk::AnalyticsParameter::Value& value) {
           return v;
         } else if constexpr (std::is_same_v<T, double>) {
           char text[64];
-          const auto result = std::to_chars(text, text + sizeof text, v);  // shortest exact form
+          const auto result = engine::FloatToChars(text, text + sizeof text, v);  // shortest exact form
           return std::string(text, result.ptr);
         } else {
           return std::to_string(v);

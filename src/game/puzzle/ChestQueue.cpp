@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/platform/FloatChars.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
@@ -32,7 +33,7 @@ namespace {
 // A float as its shortest exact text: 1 → "1", 0.5 → "0.5".
 std::string FloatText(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/FloatChars.h"
+
 namespace game {
 
 void IndentedJsonWriter::BeginObject() {
@@ -82,8 +84,8 @@ std::string JsonDoubleText(double value) {
   char buffer[64];
   // Plain digits up to 1e15, as the save's times and dates are; exponent form beyond.
   const bool plain = value == 0.0 || (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e15);
-  const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto result = plain ? engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                            : engine::FloatToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   std::string text(buffer, result.ptr);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;

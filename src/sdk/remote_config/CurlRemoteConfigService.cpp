@@ -131,14 +131,14 @@ engine::Task<> CurlRemoteConfigService::FetchAsync(std::chrono::milliseconds cac
   engine::TaskCompletionSource<> completion;
   std::weak_ptr<State> weakState = state_;
   auto work = scheduler->BeginExternalWork();
-  workers_.emplace_back([url, timeoutMs, abort = abort_, scheduler, weakState, completion, work]() {
-    UrlFetchResult result = FetchUrlText(url, timeoutMs, abort.get());
-    if (abort->load()) return;  // the service is going away; nobody waits for this any more
-    scheduler->Post([url, result = std::move(result), weakState, completion]() mutable {
-      if (auto live = weakState.lock()) live->CompleteFetch(url, result);
-      completion.TrySetResult();
-    });
-  });
+  workers_.push_back(StartUrlFetch(
+      url, timeoutMs, abort_, [url, abort = abort_, scheduler, weakState, completion, work](UrlFetchResult result) {
+        if (abort->load()) return;  // the service is going away; nobody waits for this any more
+        scheduler->Post([url, result = std::move(result), weakState, completion]() mutable {
+          if (auto live = weakState.lock()) live->CompleteFetch(url, result);
+          completion.TrySetResult();
+        });
+      }));
   return completion.GetTask();
 }
 

@@ -43,6 +43,15 @@ void EnsureCurlInitialised() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::thread StartUrlFetch(const std::string& url, std::uint64_t timeoutMs,
+                          std::shared_ptr<const std::atomic<bool>> abort,
+                          std::function<void(UrlFetchResult)> done) {
+  EnsureCurlInitialised();
+  return std::thread([url, timeoutMs, abort = std::move(abort), done = std::move(done)] {
+    done(FetchUrlText(url, timeoutMs, abort.get()));
+  });
+}
+
 UrlFetchResult FetchUrlText(const std::string& url, std::uint64_t timeoutMs,
                             const std::atomic<bool>* abort, std::size_t maxBodyBytes) {
   EnsureCurlInitialised();

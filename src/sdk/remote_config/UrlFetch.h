@@ -8,7 +8,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace sdk {
 
@@ -24,6 +27,15 @@ inline constexpr std::size_t kMaxFetchBodyBytes = 16 * 1024 * 1024;
 UrlFetchResult FetchUrlText(const std::string& url, std::uint64_t timeoutMs,
                             const std::atomic<bool>* abort = nullptr,
                             std::size_t maxBodyBytes = kMaxFetchBodyBytes);
+
+// Starts one transfer of `url` off the frame loop and calls `done` with its result once. On the
+// desktop the transfer runs on a thread of its own, which the returned thread object is (join it);
+// in the browser the browser's own fetch runs it and `done` is called on the main thread between
+// frames, and the returned thread object is empty. Once `abort` turns true the result is the
+// abort's failure, as early as the transfer allows.
+std::thread StartUrlFetch(const std::string& url, std::uint64_t timeoutMs,
+                          std::shared_ptr<const std::atomic<bool>> abort,
+                          std::function<void(UrlFetchResult)> done);
 
 // Sets up libcurl once per process; call on the main thread before the first transfer.
 void EnsureCurlInitialised();

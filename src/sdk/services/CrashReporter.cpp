@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ExceptionType.h"
 #include "engine/platform/Log.h"
 
 namespace sdk {
@@ -72,7 +73,7 @@ std::optional<std::filesystem::path> CrashReporter::WriteReport(std::exception_p
   } catch (const std::exception& e) {
     return WriteReport(Demangle(typeid(e).name()), e.what(), fatal);
   } catch (...) {
-    const std::type_info* type = abi::__cxa_current_exception_type();
+    const std::type_info* type = engine::CurrentExceptionType();
     return WriteReport(type ? Demangle(type->name()) : std::string("unknown"), "", fatal);
   }
 }
