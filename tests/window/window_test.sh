@@ -23,7 +23,12 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; [ -f "$scratch/data/logs/starspin.log" ] && tail -n 20 "$scratch/data/logs/starspin.log" >&2; exit 1; }
+fail() {
+  echo "FAILED: $*" >&2
+  [ -f "$scratch/game.log" ] && tail -n 30 "$scratch/game.log" >&2
+  [ -f "$scratch/data/logs/starspin.log" ] && tail -n 20 "$scratch/data/logs/starspin.log" >&2
+  exit 1
+}
 
 # A display of its own: the first free number from 90.
 display=""
@@ -40,6 +45,8 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "SKIPPED: Xvfb did not star
 mkdir -p "$scratch/data"
 "$save_tool" write "$scratch/data/gameSave.dat" <"$save_json" >/dev/null || fail "cannot write the save"
 events="$scratch/data/analytics/events.jsonl"
+# Under the sanitizers the X11 client libraries' own allocations at exit are not the game's leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$scratch/data" >"$scratch/game.log" 2>&1 &
 game_pid=$!
 
