@@ -96,11 +96,32 @@ TEST_F(StorageTabTest, DroppingOnADifferentItemSwapsTheTwo) {
   DragCell(11, CellCentre(16));
   Advance(300);
   EXPECT_EQ(ModelItem(16), chest);
-  EXPECT_EQ(ModelItem(11), coin);  // the nearest empty cell to 16 in index order: the chest's old one
+  EXPECT_EQ(ModelItem(11), coin);  // the chest's old cell, as near to 16 as the empty 15 and 17
   EXPECT_EQ(Cell(16).CurrentItem()->State(), chest);
   EXPECT_EQ(Cell(11).CurrentItem()->State(), coin);
   EXPECT_EQ(Cell(11).CurrentItem()->GetNode()->Transform().WorldPosition(), CellCentre(11));
   EXPECT_EQ(CellSprite(16), "art/items/basic_chest_2.svg");
+}
+
+TEST_F(StorageTabTest, ASwapSendsTheDisplacedItemToTheDraggedItemsCellWhenNoEmptyCellIsNearer) {
+  // The coin of 16 dropped on the chest of 11: the empty 12 is as near to 11 as 16 is, and the
+  // two items change places rather than the chest moving off to 12.
+  const StorageItemStatePtr chest = ModelItem(11);
+  const StorageItemStatePtr coin = ModelItem(16);
+  DragCell(16, CellCentre(11));
+  Advance(300);
+  EXPECT_EQ(ModelItem(11), coin);
+  EXPECT_EQ(ModelItem(16), chest);
+  EXPECT_EQ(ModelItem(12), nullptr);
+  EXPECT_FALSE(Cell(12).IsOccupied());
+  ASSERT_TRUE(Cell(16).CurrentItem());
+  EXPECT_EQ(Cell(16).CurrentItem()->State(), chest);
+  EXPECT_EQ(Cell(16).CurrentItem()->GetNode()->Transform().WorldPosition(), CellCentre(16));
+  EXPECT_EQ(CellSprite(11), "art/items/coin_2.svg");
+  const auto& saved = Run().Save().storageItemStates;
+  EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const StorageItemSave& s) {
+    return s.gridPosition == 16 && s.type == StorageItemType::BasicChest;
+  }));
 }
 
 TEST_F(StorageTabTest, TheNearestCellIsHighlightedWhileDraggingAndClearedOnRelease) {
