@@ -152,32 +152,23 @@ void StorageGridCell::SetDropTarget(bool isTarget) {
 void StorageGridCell::Tap() {
   if (!currentItem_ || InputBlocked() || LockLevel() != StorageGridCellLockLevel::unlocked) return;
   PlayUiSound(SoundPlacementType::ItemWhenTappedOnTheGrid);
-  if (waitForDoubleTap_) {
-    if (ctSource_) ctSource_->Cancel();
-    ctSource_.reset();
-    waitForDoubleTap_ = false;
+  if (singleTap_.IsPending()) {
+    singleTap_.Cancel();
     if (onCellDoubleTap_) onCellDoubleTap_(*this);
     engine::Log::Debug("Double tap YES");
     return;
   }
-  ctSource_.emplace(engine::CancellationSource::CreateLinked({DestroyToken()}));
-  waitForDoubleTap_ = true;
-  WaitForSingleTap(ctSource_->Token()).Forget();
+  singleTap_.Start(waitForDoubleTabInMs_, DestroyToken(), [this] { SingleTap(); });
 }
 
-engine::Task<> StorageGridCell::WaitForSingleTap(engine::CancellationToken ct) {
-  try {
-    co_await engine::Delay(waitForDoubleTabInMs_, ct);
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
-  waitForDoubleTap_ = false;
-  ctSource_.reset();
+void StorageGridCell::SingleTap() {
   if (onCellTap_) onCellTap_(*this);
   engine::Log::Debug("Double tap NO");
 }
 
 void StorageGridCell::OnBeginDrag(engine::PointerEventData&) {
+  // A tap just before the drag describes nothing: its card would open under the finger.
+  singleTap_.Cancel();
   if ((InputBlocked() && !SpinRunning()) || LockLevel() != StorageGridCellLockLevel::unlocked) return;
   PlayUiSound(SoundPlacementType::StartItemDrag);
   draggingItem_ = currentItem_ != nullptr;
@@ -207,9 +198,9 @@ void StorageGridCell::OnEndDrag(engine::PointerEventData&) {
   if (currentItem_ && onReleaseItem_) onReleaseItem_(*this, *currentItem_);
 }
 
-void StorageGridCell::OnDestroy() {
-  if (ctSource_) ctSource_->Cancel();
-  ctSource_.reset();
+void StorageGridCell::OnDisable() {
+  // Hidden (another tab, the game closing): a pending tap would open its card over another screen.
+  singleTap_.Cancel();
 }
 
 }  // namespace game

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/core/StorageEnums.h"
+#include "game/ui/SingleTapWait.h"
 
 namespace engine {
 class Button;
@@ -76,7 +75,9 @@ class StorageGridCell final : public engine::Component,
   Cloud* GetCloud() const { return cloud_; }
   engine::Image* Background() const { return background_; }
   bool IsDragging() const { return draggingItem_; }
-  bool IsWaitingForDoubleTap() const { return waitForDoubleTap_; }
+  bool IsWaitingForDoubleTap() const { return singleTap_.IsPending(); }
+  // Drops a first tap still waiting for its second: no single tap is reported for it.
+  void CancelPendingTap() { singleTap_.Cancel(); }
   // The drop-target look during a drag.
   void SetDropTarget(bool isTarget);
 
@@ -85,11 +86,11 @@ class StorageGridCell final : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& event) override;
   void OnDrag(engine::PointerEventData& event) override;
   void OnEndDrag(engine::PointerEventData& event) override;
-  void OnDestroy() override;
+  void OnDisable() override;
 
  private:
   void SetCurrentItem(StorageGridItem* item);
-  engine::Task<> WaitForSingleTap(engine::CancellationToken ct);
+  void SingleTap();
   static bool InputBlocked();
   static bool SpinRunning();
 
@@ -106,8 +107,7 @@ class StorageGridCell final : public engine::Component,
   ItemCallback updateCloseCell_;
   ReleaseCallback onReleaseItem_;
   bool draggingItem_ = false;
-  bool waitForDoubleTap_ = false;
-  std::optional<engine::CancellationSource> ctSource_;
+  SingleTapWait singleTap_;
   StorageCellSave* saveData_ = nullptr;
   Cloud* cloud_ = nullptr;
   int cellIndex_ = -1;

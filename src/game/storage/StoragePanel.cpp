@@ -242,7 +242,11 @@ void StoragePanel::ActionButton(StorageGridCell& cell) {
   OnDoubleTap.Invoke();
 }
 
-void StoragePanel::BeginDrag() { StopMergeSuggestion(); }
+void StoragePanel::BeginDrag() {
+  // A tap on any cell still waiting for its second would open a card in the middle of the drag.
+  for (StorageGridCell* cell : view_.gridCells) cell->CancelPendingTap();
+  StopMergeSuggestion();
+}
 
 StorageGridCell* StoragePanel::NearestCell(engine::Vec2 worldPosition) const {
   StorageGridCell* nearest = nullptr;
