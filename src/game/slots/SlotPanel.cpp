@@ -56,8 +56,13 @@ void SlotPanel::OnEnable() {
   keyDown_ = scene->Keys().OnKeyDown([this](engine::Key key) {
     if (key == engine::Key::Space && view_.spinButton) view_.spinButton->KeyPress();
   });
-  keyUp_ = scene->Keys().OnKeyUp([this](engine::Key key) {
-    if (key == engine::Key::Space && view_.spinButton) view_.spinButton->KeyRelease();
+  keyUp_ = scene->Keys().OnKeyUp([this, scene](engine::Key key) {
+    if (key != engine::Key::Space || !view_.spinButton) return;
+    if (scene->Keys().IsCancelling()) {
+      view_.spinButton->KeyCancel();
+    } else {
+      view_.spinButton->KeyRelease();
+    }
   });
 }
 

@@ -69,4 +69,6 @@ void SpinButton::KeyRelease() {
   if (holdButton_->GetNode()->ActiveInHierarchy()) holdButton_->Release();
 }
 
+void SpinButton::KeyCancel() { holdButton_->CancelPress(); }
+
 }  // namespace game

@@ -36,6 +36,8 @@ class SpinButton final : public engine::Component {
   // up releases it.
   void KeyPress();
   void KeyRelease();
+  // The key was let go for the player (the window lost focus): the press ends without a spin.
+  void KeyCancel();
 
   HoldButton* GetHoldButton() const { return holdButton_; }
   engine::Button* GetStopButton() const { return stopButton_; }

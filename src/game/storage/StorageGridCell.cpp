@@ -24,8 +24,9 @@ bool StorageGridCell::SpinRunning() { return IsScreenAnimationOn(AnimationSettin
 void StorageGridCell::Init(int cellIndex, std::function<void()> onBeginDrag, CellCallback onCellTap,
                            CellCallback onCellDoubleTap, engine::Node* itemsParent, ItemCallback updateCloseCell,
                            ReleaseCallback onReleaseItem, StorageCellSave* gridCellSaveData,
-                           engine::Node* cloudsParent) {
+                           engine::Node* cloudsParent, CellCallback onCancelDrag) {
   cellIndex_ = cellIndex;
+  onCancelDrag_ = std::move(onCancelDrag);
   onBeginDrag_ = std::move(onBeginDrag);
   onCellTap_ = std::move(onCellTap);
   onCellDoubleTap_ = std::move(onCellDoubleTap);
@@ -191,10 +192,18 @@ void StorageGridCell::OnDrag(engine::PointerEventData& event) {
   if (updateCloseCell_) updateCloseCell_(*currentItem_);
 }
 
-void StorageGridCell::OnEndDrag(engine::PointerEventData&) {
+void StorageGridCell::OnEndDrag(engine::PointerEventData& event) {
   if (!draggingItem_) return;
-  PlayUiSound(SoundPlacementType::ItemDrop);
   draggingItem_ = false;
+  if (event.cancelled) {
+    if (onCancelDrag_) {
+      onCancelDrag_(*this);
+    } else {
+      MoveBackCurrentItem();
+    }
+    return;
+  }
+  PlayUiSound(SoundPlacementType::ItemDrop);
   if (currentItem_ && onReleaseItem_) onReleaseItem_(*this, *currentItem_);
 }
 

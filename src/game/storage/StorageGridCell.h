@@ -1,6 +1,7 @@
 // The view of one cell of the merge grid: it takes the player's gestures (tap, double tap, drag)
 // and reports them to the storage panel, draws its lock level with a cloud, and places item views
 // in itself with or without a movement. Apart from its lock level it changes nothing in the model.
+// A drag the player did not end (the window lost focus) is reported as cancelled, not as a drop.
 #pragma once
 
 #include <functional>
@@ -50,7 +51,7 @@ class StorageGridCell final : public engine::Component,
 
   void Init(int cellIndex, std::function<void()> onBeginDrag, CellCallback onCellTap, CellCallback onCellDoubleTap,
             engine::Node* itemsParent, ItemCallback updateCloseCell, ReleaseCallback onReleaseItem,
-            StorageCellSave* gridCellSaveData, engine::Node* cloudsParent);
+            StorageCellSave* gridCellSaveData, engine::Node* cloudsParent, CellCallback onCancelDrag = {});
   // Writes the lock level into the cell record; a cell that is not open gets its cloud.
   void SetLockLevel(engine::Node* cloudsParent, StorageGridCellLockLevel lockLevel);
   // One lock level up, with the cloud's reveal animation.
@@ -106,6 +107,7 @@ class StorageGridCell final : public engine::Component,
   std::function<void()> onBeginDrag_;
   ItemCallback updateCloseCell_;
   ReleaseCallback onReleaseItem_;
+  CellCallback onCancelDrag_;
   bool draggingItem_ = false;
   SingleTapWait singleTap_;
   StorageCellSave* saveData_ = nullptr;
