@@ -19,6 +19,7 @@
 #include "game/slots/SpinRefusalPopup.h"
 #include "game/slots/TrayContainer.h"
 #include "game/storage/ScreenAnimations.h"
+#include "game/ui/ModalScreen.h"
 #include "game/ui/UiSound.h"
 
 namespace game {
@@ -35,7 +36,14 @@ ISlotManager* SlotPanel::Slots() {
 void SlotPanel::Init(ItemsSpinCallback onItemSpin) {
   onItemsSpin_ = std::move(onItemSpin);
   if (view_.iButton) view_.iButton->SetListener([this] { ShowSlotInfoPopup(); });
+  // Behind a popup or the settings screen the STOP button is out of reach: spins stop there.
+  ModalScreen::OnOpened().Remove(modalOpenedId_);
+  modalOpenedId_ = ModalScreen::OnOpened().Add([this] {
+    if (isAutoSpin_) StopAutoSpin();
+  });
 }
+
+void SlotPanel::OnDestroy() { ModalScreen::OnOpened().Remove(modalOpenedId_); }
 
 void SlotPanel::Load() {
   view_.spinButton->Init([this] { TrySpin(); }, [this] { TurnOnAutoSpin(); }, [this] { StopAutoSpin(); });
@@ -69,6 +77,8 @@ void SlotPanel::OnEnable() {
 void SlotPanel::OnDisable() {
   keyDown_.Reset();
   keyUp_.Reset();
+  // Another tab: nobody sees the reels any more, and the spins stop with them.
+  isAutoSpin_ = false;
 }
 
 bool SlotPanel::CanSpin() {

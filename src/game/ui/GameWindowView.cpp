@@ -30,6 +30,10 @@ constexpr float kActiveIcon = 112.0f;
 constexpr double kPopSeconds = 0.35;
 constexpr engine::Vec2 kPop{0.14f, 0.14f};
 constexpr engine::Color kHoverTint{1.4f, 1.4f, 1.4f, 1.0f};
+// A press refused while the animation queue runs: the tab shakes its head.
+constexpr double kRefusedShakeSeconds = 0.3;
+constexpr engine::Vec2 kRefusedShake{16.0f, 0.0f};
+constexpr int kRefusedShakeVibrato = 8;
 
 struct TabLook {
   const char* icon;
@@ -68,7 +72,8 @@ TabButton* AddTab(engine::Node& bar, int index) {
   inactive->SetActive(false);
   auto* button = node->AddComponent<engine::Button>();
   // The unselected icon lights up under the mouse; a tab held off by the animation queue keeps its
-  // look (the queue runs with every spin, and tabs must not flicker with it).
+  // look (the queue runs with every spin, and tabs must not flicker with it); a press it refuses
+  // makes it shake instead.
   button->SetTargetGraphic(icon);
   button->colors.hovered = kHoverTint;
   button->colors.disabled = engine::Color::White();
@@ -78,7 +83,13 @@ TabButton* AddTab(engine::Node& bar, int index) {
     sequence->SetTarget(active);
     return sequence;
   };
-  return node->AddComponent<TabButton>(button, active, inactive, pop);
+  auto shake = [node] {
+    auto sequence = engine::tween::NewSequence();
+    sequence->Append(engine::tween::PunchAnchored(node, kRefusedShake, kRefusedShakeSeconds, kRefusedShakeVibrato));
+    sequence->SetTarget(node);
+    return sequence;
+  };
+  return node->AddComponent<TabButton>(button, active, inactive, pop, shake);
 }
 
 engine::Image* AddFullScreen(engine::Node& parent, const char* name, const char* sprite) {

@@ -116,6 +116,28 @@ TEST_F(Routing, NonInteractableButtonStillSwallowsTheTap) {
   EXPECT_EQ(front, 0);
 }
 
+TEST_F(Routing, ASwitchedOffButtonHearsTheRefusedPressUnlessAGroupHoldsItOff) {
+  int clicks = 0;
+  int refused = 0;
+  Node* node = Box("button", 0, 0, 500, 500);
+  auto* button = node->AddComponent<Button>();
+  button->SetListener([&clicks] { ++clicks; });
+  button->SetRefusedListener([&refused] { ++refused; });
+  pointer.Click({10, 10});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refused, 0) << "an accepted press is no refusal";
+  button->interactable = false;
+  pointer.Click({10, 10});
+  pointer.Press({10, 10});
+  pointer.Release({900, 900});  // released elsewhere: no click, so nothing to refuse
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refused, 1);
+  auto* group = node->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  pointer.Click({10, 10});
+  EXPECT_EQ(refused, 1) << "a button held off by its group hears nothing";
+}
+
 TEST_F(Routing, BlocksRaycastsOffLetsClicksThrough) {
   int clicks = 0;
   Box("back", 0, 0, 500, 500)->AddComponent<Button>()->SetListener([&clicks] { ++clicks; });
