@@ -95,7 +95,12 @@ engine::Vec2 SlotPanel::GetTrayPosition(int reel) const { return view_.tray->Get
 void SlotPanel::TurnOffImageInTray(int reel) { view_.tray->TurnOffImageInTray(reel); }
 
 void SlotPanel::TrySpin() {
-  if (isSpinning_ || BlockSpin) return;
+  if (BlockSpin) return;
+  if (isSpinning_) {
+    // Only a press gets here while the reels turn (auto spin waits for them): it is answered.
+    view_.spinButton->Refuse();
+    return;
+  }
   ISlotManager* slots = Slots();
   if (!slots) return;
   IStorageManager* storage = Registry().StorageManager();

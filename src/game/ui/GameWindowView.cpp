@@ -30,10 +30,6 @@ constexpr float kActiveIcon = 112.0f;
 constexpr double kPopSeconds = 0.35;
 constexpr engine::Vec2 kPop{0.14f, 0.14f};
 constexpr engine::Color kHoverTint{1.4f, 1.4f, 1.4f, 1.0f};
-// A press refused while the animation queue runs: the tab shakes its head.
-constexpr double kRefusedShakeSeconds = 0.3;
-constexpr engine::Vec2 kRefusedShake{16.0f, 0.0f};
-constexpr int kRefusedShakeVibrato = 8;
 
 struct TabLook {
   const char* icon;
@@ -83,12 +79,7 @@ TabButton* AddTab(engine::Node& bar, int index) {
     sequence->SetTarget(active);
     return sequence;
   };
-  auto shake = [node] {
-    auto sequence = engine::tween::NewSequence();
-    sequence->Append(engine::tween::PunchAnchored(node, kRefusedShake, kRefusedShakeSeconds, kRefusedShakeVibrato));
-    sequence->SetTarget(node);
-    return sequence;
-  };
+  auto shake = [node] { return view::PlayRefusedShake(node); };
   return node->AddComponent<TabButton>(button, active, inactive, pop, shake);
 }
 

@@ -1,6 +1,6 @@
 // The slot machine on the storage tab, driven through the input router and the keyboard: a paid
 // spin turns the reels one after the other and flies its items to the first free open cells, a
-// press during the reels does nothing, holding spins on its own, refused spins open the shell's
+// press during the reels spins nothing and the button shakes, holding spins on its own, refused spins open the shell's
 // popups, and the rules popup turns its pages. Auto spin runs only while the player can stop it:
 // a popup or the settings screen opening stops it, and a tab pressed during it stops it and opens
 // once the running spin is done; a tab pressed during a single spin shakes and stays.
@@ -278,12 +278,17 @@ TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {
   EXPECT_FALSE(Slot().IsSpinning());
 }
 
-TEST_F(SlotPanelScreenTest, ASpinPressedWhileTheReelsStillRunIsIgnored) {
+TEST_F(SlotPanelScreenTest, ASpinPressedWhileTheReelsStillRunIsRefusedWithAShake) {
   Force({Sign(), Sign(), Item(StorageItemType::Coins, 1)});
   Input().Click(SpinButtonCentre());
   Advance(600);
+  engine::Node* button = Spin().GetNode();
+  const engine::Vec2 rest = button->Transform().anchoredPosition;
   Input().Click(SpinButtonCentre());
-  Advance(600);
+  Advance(60);
+  EXPECT_NE(button->Transform().anchoredPosition, rest) << "the refused press is answered";
+  Advance(540);
+  EXPECT_EQ(button->Transform().anchoredPosition, rest);
   Input().Click(SpinButtonCentre());
   EXPECT_EQ(Coins(), kStartCoins - 10);
   EXPECT_EQ(Storage().FreeCellsCount(), 25 - 16 - 1);
