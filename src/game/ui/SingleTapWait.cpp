@@ -13,11 +13,13 @@ void SingleTapWait::Start(int waitMs, engine::CancellationToken lifetime, std::f
   Cancel();
   pending_ = true;
   onSingleTap_ = std::move(onSingleTap);
-  source_.emplace(engine::CancellationSource::CreateLinked({lifetime}));
+  source_.emplace();
   blockChangedId_ = InputBlocker::Instance().OnBlockChanged().Add([this](bool isBlocked) {
     if (isBlocked) Cancel();
   });
   Wait(waitMs, source_->Token()).Forget();
+  // Last: a lifetime already over cancels at once.
+  lifetime_ = lifetime.Register([this] { Cancel(); });
 }
 
 void SingleTapWait::Cancel() {
@@ -28,6 +30,7 @@ void SingleTapWait::Cancel() {
 
 void SingleTapWait::Finish() {
   pending_ = false;
+  lifetime_.Dispose();
   source_.reset();
   onSingleTap_ = nullptr;
   if (blockChangedId_) InputBlocker::Instance().OnBlockChanged().Remove(blockChangedId_);

@@ -37,6 +37,7 @@ class SingleTapWait {
   bool pending_ = false;
   std::optional<engine::CancellationSource> source_;
   std::function<void()> onSingleTap_;
+  engine::CancellationRegistration lifetime_;
   int blockChangedId_ = 0;
 };
 

@@ -420,6 +420,29 @@ TEST_F(SlotPanelScreenTest, ATabPressedDuringAutoSpinStopsItAndOpensOnceTheRunni
   EXPECT_EQ(Coins(), paid);
 }
 
+TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenTheWindowShowsAnotherPanel) {
+  StartAutoSpin();
+  // As the window's own sequences do (a finished part carries the player to the collection).
+  GameWindow::Instance()->SetTabAndBackground(PanelType::Collection);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  const int paid = Coins();
+  Advance(3 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(SlotPanelScreenTest, ATabWaitingForTheSpinIsDroppedWhenAPopupOpensFirst) {
+  Force({Item(StorageItemType::Coins, 1), Sign(), Sign()});
+  StartAutoSpin();
+  Advance(1000);
+  ASSERT_TRUE(Run().Click("TabButton", 2));
+  ASSERT_TRUE(GameWindow::Instance()->PendingTab().has_value());
+  ASSERT_TRUE(Input().ClickNode(Slot().GetView().iButton->GetNode()));
+  EXPECT_FALSE(GameWindow::Instance()->PendingTab().has_value());
+  Advance(2 * kSpinDoneMs);
+  EXPECT_NE(Run().Find("SlotInfoPopup"), nullptr) << "the popup is not left behind a tab switch";
+  EXPECT_NE(Run().Find("StoragePanel"), nullptr);
+}
+
 TEST_F(SlotPanelScreenTest, ATabPressedDuringASingleSpinShakesAndTheTabStays) {
   Input().Click(SpinButtonCentre());
   Advance(300);
