@@ -238,7 +238,7 @@ void InputRouter::PointerDown(int id, Vec2 canvasPos) {
                  " pressed again without a release; cancelling its previous press");
     Gesture stale = std::move(previous->second);
     gestures_.erase(previous);
-    if (!PressedNodeGone(stale)) EndGesture(stale, false);
+    if (!PressedNodeGone(stale)) EndGesture(stale, true);
   }
 
   Gesture gesture;
@@ -316,7 +316,7 @@ void InputRouter::PointerUp(int id, Vec2 canvasPos) {
   gesture.data.delta = canvasPos - gesture.data.position;
   gesture.data.position = canvasPos;
   gesture.data.hitNode = HitTest(canvasPos);
-  EndGesture(gesture, true);
+  EndGesture(gesture, false);
   UpdateHover(id, canvasPos, false);
 }
 
@@ -328,7 +328,7 @@ void InputRouter::CancelAll() {
       ReleaseButton(gesture);
       continue;
     }
-    EndGesture(gesture, false);
+    EndGesture(gesture, true);
   }
   std::vector<int> hovering;
   for (const auto& [id, hover] : hovers_) hovering.push_back(id);
@@ -336,11 +336,12 @@ void InputRouter::CancelAll() {
   for (int id : hovering) UpdateHover(id, {away, away}, false);
 }
 
-void InputRouter::EndGesture(Gesture& gesture, bool allowClick) {
+void InputRouter::EndGesture(Gesture& gesture, bool cancelled) {
   ReleaseButton(gesture);
   auto pressed = gesture.pressed.lock();
   PointerEventData data = gesture.data;
   data.pressedNode = pressed.get();
+  data.cancelled = cancelled;
   Dispatch<IPointerUpHandler>(gesture.upTarget, "OnPointerUp",
                               [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (data.dragging) {
@@ -348,7 +349,7 @@ void InputRouter::EndGesture(Gesture& gesture, bool allowClick) {
                               [&data](IEndDragHandler& h) { h.OnEndDrag(data); });
     return;
   }
-  if (!allowClick || !pressed || pressed->IsDestroyed() || !data.hitNode ||
+  if (cancelled || !pressed || pressed->IsDestroyed() || !data.hitNode ||
       !data.hitNode->IsInSubtreeOf(pressed.get())) {
     return;
   }

@@ -10,7 +10,8 @@
 // targets found at the press even when the pointer leaves them. A click happens only when the
 // release hits the pressed node or one of its children. A move farther than the drag threshold
 // from the press turns the press into a drag when there is a drag handler (begin-drag, drag...,
-// end-drag on release, and no click). Handlers under a non-interactable canvas group get no
+// end-drag on release, and no click). A gesture the router ends itself (CancelAll, a press
+// again without a release) reaches its handlers marked `cancelled`. Handlers under a non-interactable canvas group get no
 // events (their nodes still block hits). A destroyed pressed node cancels the gesture quietly.
 // A RectMask hides the part of its subtree outside its rectangle from hits.
 //
@@ -58,8 +59,9 @@ class InputRouter {
   void PointerUp(int id, Vec2 canvasPos);
   // Wheel steps at a canvas position (+y: away from the player, the content moves down).
   void Scroll(Vec2 canvasPos, Vec2 delta);
-  // Ends every gesture without a click (up and end-drag are still sent) and every hover, e.g.
-  // when the window loses focus.
+  // Ends every gesture as cancelled, e.g. when the window loses focus: up and end-drag are still
+  // sent, marked `cancelled` so that handlers undo the gesture (a dragged item goes back, a held
+  // button does not fire), and there is no click. Ends every hover too.
   void CancelAll();
   // Re-tests every hovering pointer at its last position (the router does this each frame).
   void RefreshHover();
@@ -84,8 +86,8 @@ class InputRouter {
     bool hadPressed = false;
   };
 
-  // Up, then end-drag or (when allowed and released over the pressed node) click.
-  void EndGesture(Gesture& gesture, bool allowClick);
+  // Up, then end-drag or (unless cancelled, and when released over the pressed node) click.
+  void EndGesture(Gesture& gesture, bool cancelled);
   static bool PressedNodeGone(const Gesture& gesture);
   static void ReleaseButton(const Gesture& gesture);
 

@@ -103,6 +103,11 @@ void Keyboard::ReleaseAll() {
   const std::set<Key> held = std::move(held_);
   held_.clear();
   auto list = up_;
+  cancelling_ = true;
+  struct EndCancelling {
+    bool& flag;
+    ~EndCancelling() { flag = false; }
+  } end{cancelling_};
   for (Key key : held) list->Invoke(key);
 }
 

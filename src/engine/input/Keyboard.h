@@ -5,7 +5,7 @@
 // presses with KeyDown/KeyUp; subscribers hear OnKeyDown/OnKeyUp. A key already held does not
 // send OnKeyDown again (operating-system key repeat is not a new press), and a key that is not
 // held sends no OnKeyUp. ReleaseAll lifts every held key (e.g. when the window loses focus), so a
-// held key never sticks.
+// held key never sticks; its key-ups come with IsCancelling true.
 //
 // Subscribing returns a KeySubscription: keep it as long as the callback should run; destroying
 // it (or Reset) unsubscribes. It may outlive the keyboard. Callbacks may subscribe or unsubscribe
@@ -82,14 +82,18 @@ class Keyboard {
   void KeyDown(Key key);
   // A key went up; ignored when it was not held.
   void KeyUp(Key key);
-  // Lifts every held key, sending OnKeyUp for each.
+  // Lifts every held key, sending OnKeyUp for each (while IsCancelling says so).
   void ReleaseAll();
   bool IsDown(Key key) const { return held_.contains(key); }
+  // True while ReleaseAll lifts the keys: a key-up the player did not make (the window lost
+  // focus), to be taken as a cancel of what the key was doing, not as its release.
+  bool IsCancelling() const { return cancelling_; }
 
  private:
   std::shared_ptr<CallbackList<Key>> down_ = std::make_shared<CallbackList<Key>>();
   std::shared_ptr<CallbackList<Key>> up_ = std::make_shared<CallbackList<Key>>();
   std::set<Key> held_;
+  bool cancelling_ = false;
 };
 
 }  // namespace engine

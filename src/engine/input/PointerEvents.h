@@ -17,6 +17,9 @@ struct PointerEventData {
   Node* pressedNode = nullptr;  // the node that took the press (nullptr when it is gone)
   Node* hitNode = nullptr;      // topmost raycast target under `position` (nullptr: none)
   bool dragging = false;
+  // The gesture was ended for the player rather than by them (the window lost focus, the pointer
+  // pressed again without a release): its up and end-drag are to be undone, not acted on.
+  bool cancelled = false;
   Vec2 scrollDelta;  // wheel steps of a scroll event: +y away from the player (up), +x right
 };
 

@@ -34,7 +34,14 @@ bool Button::IsInteractable() const {
 }
 
 bool Button::Click() {
-  if (!IsInteractable()) return false;
+  if (!IsInteractable()) {
+    if (!interactable && refusedListener_ && IsActiveAndEnabled() && !GetNode()->IsDestroyed() &&
+        EffectiveInteractable(GetNode())) {
+      const Listener refused = refusedListener_;  // it may replace itself or destroy the button
+      refused();
+    }
+    return false;
+  }
   // Listeners may change the list or destroy the node while they run: call a snapshot, and
   // keep each listener alive by its own handle.
   const auto snapshot = listeners_;

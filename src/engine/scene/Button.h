@@ -52,6 +52,10 @@ class Button : public Component {
 
   // Replaces every listener with `listener`.
   void SetListener(Listener listener);
+  // Runs when a click reaches the button while it is switched off (interactable false) but shown
+  // and not held off by a canvas group: the press was refused, and the button may answer it (a
+  // shake) rather than swallow it. Empty: a refused press does nothing.
+  void SetRefusedListener(Listener listener) { refusedListener_ = std::move(listener); }
   // Returns an id for RemoveListener.
   int AddListener(Listener listener);
   void RemoveListener(int id);
@@ -60,8 +64,8 @@ class Button : public Component {
 
   // Interactable, active and enabled, and allowed by the canvas groups above.
   bool IsInteractable() const;
-  // Runs the listeners and completes NextClick tasks; does nothing when not interactable.
-  // Returns whether the click happened.
+  // Runs the listeners and completes NextClick tasks; does nothing when not interactable (but
+  // the refused listener, see SetRefusedListener). Returns whether the click happened.
   bool Click();
   // Completes on the next click; ends with OperationCanceled when `ct` is cancelled or the button
   // is destroyed first.
@@ -98,6 +102,7 @@ class Button : public Component {
   };
 
   std::vector<Entry> listeners_;
+  Listener refusedListener_;
   int nextListenerId_ = 1;
   std::vector<std::shared_ptr<PendingClick>> pendingClicks_;
   bool pressed_ = false;

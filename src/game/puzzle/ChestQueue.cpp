@@ -106,6 +106,9 @@ void ChestQueue::Load() {
     selectedClickedId_ = view_.carousel->onSelectedClicked.Add([this](int index) {
       if (index >= 0 && index < static_cast<int>(chests_.size())) OnSelectedItemClicked(chests_[index]);
     });
+    // Another chest came to the centre: a tap still waiting would describe the wrong one.
+    if (indexChangedId_) view_.carousel->onIndexChanged.Remove(indexChangedId_);
+    indexChangedId_ = view_.carousel->onIndexChanged.Add([this](int) { singleTap_.Cancel(); });
   }
   if (view_.chestRewards) {
     ManagerHandler* registry = ManagerHandler::Instance();
@@ -184,25 +187,16 @@ ChestQueueElement* ChestQueue::SelectedItem() const {
 
 void ChestQueue::OnSelectedItemClicked(const StorageItemStatePtr&) {
   if (ChestQueueElement* selected = SelectedItem()) selected->PlayTapFeedback();
-  if (_waitForDoubleTap) {
-    if (doubleTapSource_) doubleTapSource_->Cancel();
-    _waitForDoubleTap = false;
+  if (singleTap_.IsPending()) {
+    singleTap_.Cancel();
     OpenButton();
     engine::Log::Info(std::string(kTag) + "Double tap YES");
     return;
   }
-  doubleTapSource_.emplace(engine::CancellationSource::CreateLinked({DestroyToken()}));
-  _waitForDoubleTap = true;
-  WaitForDoubleTap(doubleTapSource_->Token()).Forget();
+  singleTap_.Start(view_.waitForDoubleTabInMs, DestroyToken(), [this] { SingleTap(); });
 }
 
-engine::Task<> ChestQueue::WaitForDoubleTap(engine::CancellationToken ct) {
-  try {
-    co_await engine::Delay(view_.waitForDoubleTabInMs, ct);
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
-  _waitForDoubleTap = false;
+void ChestQueue::SingleTap() {
   if (!BlockSingleTap) ChestInfoButton();
   engine::Log::Info(std::string(kTag) + "Double tap NO");
 }
@@ -230,10 +224,7 @@ void ChestQueue::OpenChest(const StorageItemStatePtr& clickedChest) {
     return;
   }
   // A single tap still waiting for its second would describe a chest that is being opened.
-  if (_waitForDoubleTap) {
-    if (doubleTapSource_) doubleTapSource_->Cancel();
-    _waitForDoubleTap = false;
-  }
+  singleTap_.Cancel();
   // Read before opening: the opening may finish the part and move the collection on.
   const IPictureState* picture = pictureCollectionManager_ ? pictureCollectionManager_->CurrentPicture() : nullptr;
   const IPicturePartState* part = pictureCollectionManager_ ? pictureCollectionManager_->CurrentPart() : nullptr;
@@ -341,8 +332,13 @@ void ChestQueue::Unsubscribe() {
   subscribed_ = false;
 }
 
+void ChestQueue::OnDisable() {
+  // Hidden (another tab): a pending tap would open the chest's card over that tab.
+  singleTap_.Cancel();
+}
+
 void ChestQueue::OnDestroy() {
-  if (doubleTapSource_) doubleTapSource_->Cancel();
+  singleTap_.Cancel();
   Unsubscribe();
 }
 

@@ -9,14 +9,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/core/ManagerInterfaces.h"
+#include "game/ui/SingleTapWait.h"
 
 namespace engine {
 class Button;
@@ -85,9 +84,10 @@ class ChestQueue : public engine::Component {
   const std::vector<StorageItemStatePtr>& Chests() const { return chests_; }
   const View& GetView() const { return view_; }
   ChestRewards* GetChestRewards() const { return view_.chestRewards; }
-  bool IsWaitingForDoubleTap() const { return _waitForDoubleTap; }
+  bool IsWaitingForDoubleTap() const { return singleTap_.IsPending(); }
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -98,7 +98,7 @@ class ChestQueue : public engine::Component {
   int IndexOf(const IStorageItemState* state) const;
 
   void OnSelectedItemClicked(const StorageItemStatePtr& state);
-  engine::Task<> WaitForDoubleTap(engine::CancellationToken ct);
+  void SingleTap();
   void NoMoreChests();
   void ShowButtons(bool show);
   void SetInteractable(bool interactable);
@@ -120,13 +120,13 @@ class ChestQueue : public engine::Component {
   std::vector<StorageItemStatePtr> chests_;
   bool isInit_ = false;
   bool subscribed_ = false;
-  bool _waitForDoubleTap = false;
-  std::optional<engine::CancellationSource> doubleTapSource_;
+  SingleTapWait singleTap_;
   bool _notUpdateChestQueueAfterShowRewardAnim = false;
   bool _forceNotShowButtons = false;
   int blockChangedId_ = 0;
   int partRevealedId_ = 0;
   int selectedClickedId_ = 0;
+  int indexChangedId_ = 0;
 };
 
 }  // namespace game

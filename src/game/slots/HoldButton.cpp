@@ -51,18 +51,24 @@ engine::Task<> HoldButton::HoldTimer(engine::CancellationToken ct) {
   }
 }
 
+void HoldButton::CancelPress() {
+  pressed_ = false;
+  if (holdSource_) holdSource_->Cancel();
+  holdSource_.reset();
+}
+
 void HoldButton::OnPointerDown(engine::PointerEventData&) { Press(); }
 void HoldButton::OnPointerUp(engine::PointerEventData& event) {
+  if (event.cancelled) {
+    CancelPress();
+    return;
+  }
   const bool over = event.hitNode && event.hitNode->IsInSubtreeOf(GetNode());
   Release();
   if (over && releasedOver_) releasedOver_();
 }
 
-void HoldButton::OnDisable() {
-  // A press that outlives the button (hidden mid-press) ends without a click or a hold.
-  pressed_ = false;
-  if (holdSource_) holdSource_->Cancel();
-  holdSource_.reset();
-}
+// A press that outlives the button (hidden mid-press) ends without a click or a hold.
+void HoldButton::OnDisable() { CancelPress(); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // A button that tells a click from a hold: a press released before the hold time is a click; a
 // press held for the hold time fires the hold action at that moment, and its release does
-// nothing. Pointer presses and the keyboard (through Press/Release) drive it alike.
+// nothing. Pointer presses and the keyboard (through Press/Release) drive it alike; a press the
+// player did not end (focus lost) is cancelled and neither clicks nor holds.
 #pragma once
 
 #include <functional>
@@ -41,6 +42,8 @@ class HoldButton final : public engine::Component,
 
   void Press();
   void Release();
+  // Ends a press without a click or a hold (the window lost focus, the button was hidden).
+  void CancelPress();
   bool IsHeld() const { return holdSource_.has_value(); }
 
   void OnPointerDown(engine::PointerEventData& event) override;

@@ -19,6 +19,7 @@
 #include "game/slots/SpinRefusalPopup.h"
 #include "game/slots/TrayContainer.h"
 #include "game/storage/ScreenAnimations.h"
+#include "game/ui/ModalScreen.h"
 #include "game/ui/UiSound.h"
 
 namespace game {
@@ -35,7 +36,14 @@ ISlotManager* SlotPanel::Slots() {
 void SlotPanel::Init(ItemsSpinCallback onItemSpin) {
   onItemsSpin_ = std::move(onItemSpin);
   if (view_.iButton) view_.iButton->SetListener([this] { ShowSlotInfoPopup(); });
+  // Behind a popup or the settings screen the STOP button is out of reach: spins stop there.
+  ModalScreen::OnOpened().Remove(modalOpenedId_);
+  modalOpenedId_ = ModalScreen::OnOpened().Add([this] {
+    if (isAutoSpin_) StopAutoSpin();
+  });
 }
+
+void SlotPanel::OnDestroy() { ModalScreen::OnOpened().Remove(modalOpenedId_); }
 
 void SlotPanel::Load() {
   view_.spinButton->Init([this] { TrySpin(); }, [this] { TurnOnAutoSpin(); }, [this] { StopAutoSpin(); });
@@ -56,14 +64,21 @@ void SlotPanel::OnEnable() {
   keyDown_ = scene->Keys().OnKeyDown([this](engine::Key key) {
     if (key == engine::Key::Space && view_.spinButton) view_.spinButton->KeyPress();
   });
-  keyUp_ = scene->Keys().OnKeyUp([this](engine::Key key) {
-    if (key == engine::Key::Space && view_.spinButton) view_.spinButton->KeyRelease();
+  keyUp_ = scene->Keys().OnKeyUp([this, scene](engine::Key key) {
+    if (key != engine::Key::Space || !view_.spinButton) return;
+    if (scene->Keys().IsCancelling()) {
+      view_.spinButton->KeyCancel();
+    } else {
+      view_.spinButton->KeyRelease();
+    }
   });
 }
 
 void SlotPanel::OnDisable() {
   keyDown_.Reset();
   keyUp_.Reset();
+  // Another tab: nobody sees the reels any more, and the spins stop with them.
+  isAutoSpin_ = false;
 }
 
 bool SlotPanel::CanSpin() {
@@ -80,7 +95,12 @@ engine::Vec2 SlotPanel::GetTrayPosition(int reel) const { return view_.tray->Get
 void SlotPanel::TurnOffImageInTray(int reel) { view_.tray->TurnOffImageInTray(reel); }
 
 void SlotPanel::TrySpin() {
-  if (isSpinning_ || BlockSpin) return;
+  if (BlockSpin) return;
+  if (isSpinning_) {
+    // Only a press gets here while the reels turn (auto spin waits for them): it is answered.
+    view_.spinButton->Refuse();
+    return;
+  }
   ISlotManager* slots = Slots();
   if (!slots) return;
   IStorageManager* storage = Registry().StorageManager();

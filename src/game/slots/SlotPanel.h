@@ -2,7 +2,8 @@
 // auto spin, the spin cost, the information button and the jackpot effects. A spin is asked of
 // the slot machine, its reel animation queued, its symbols handed to the storage screen, a
 // jackpot celebrated and the spin event sent; a refused spin opens the out-of-coins or the
-// grid-full popup.
+// grid-full popup. Auto spin runs only while the player can stop it: a popup or the settings screen
+// opening, or the tab going away, turns it off.
 #pragma once
 
 #include <functional>
@@ -68,6 +69,7 @@ class SlotPanel final : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   ISlotManager* Slots();
@@ -82,6 +84,7 @@ class SlotPanel final : public engine::Component {
   bool isSpinning_ = false;
   bool autoSpinLoopRunning_ = false;
   ItemsSpinCallback onItemsSpin_;
+  int modalOpenedId_ = 0;
   engine::KeySubscription keyDown_;
   engine::KeySubscription keyUp_;
 };

@@ -138,7 +138,8 @@ SpinButton* BuildSpinButton(engine::Node& parent) {
   view::AddText(*stopNode, "ButtonText", "STOP", theme::kTitleSize, theme::kWhite, {360.0f, 100.0f}, {0.0f, 4.0f},
                 true);
   stopNode->SetActive(false);
-  return node->AddComponent<SpinButton>(stop, hold, label);
+  auto shake = [node] { return view::PlayRefusedShake(node); };
+  return node->AddComponent<SpinButton>(stop, hold, label, shake);
 }
 
 // The "-10" that rises off the cost label when a spin is paid.

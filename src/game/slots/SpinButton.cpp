@@ -51,6 +51,16 @@ void SpinButton::SetAutoSpin() {
   if (buttonText_) buttonText_->SetText("STOP");
 }
 
+void SpinButton::Refuse() {
+  // A new shake starts from where the button rests, not from the middle of the last one.
+  if (refusal_) refusal_->Kill(true);
+  refusal_ = refusedAnimation_ ? refusedAnimation_() : nullptr;
+}
+
+void SpinButton::OnDestroy() {
+  if (refusal_) refusal_->Kill();
+}
+
 void SpinButton::KeyPress() {
   // The key stands for the button under the mouse: it does nothing where a click could not reach
   // the button (a popup, the settings screen or the backdrop over it).
@@ -68,5 +78,7 @@ void SpinButton::KeyPress() {
 void SpinButton::KeyRelease() {
   if (holdButton_->GetNode()->ActiveInHierarchy()) holdButton_->Release();
 }
+
+void SpinButton::KeyCancel() { holdButton_->CancelPress(); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/platform/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Button;
@@ -23,19 +24,31 @@ class SpinButton final : public engine::Component {
   // Raised whenever the pointer is released over the spin button.
   static inline engine::CallbackList<> OnRelease;
 
-  SpinButton(engine::Button* stopButton, HoldButton* holdButton, engine::Text* buttonText)
-      : stopButton_(stopButton), holdButton_(holdButton), buttonText_(buttonText) {}
+  // Builds the short shake of a press the slot machine refuses (the reels still turn).
+  using AnimationFactory = std::function<engine::SequencePtr()>;
+
+  SpinButton(engine::Button* stopButton, HoldButton* holdButton, engine::Text* buttonText,
+             AnimationFactory refusedAnimation = {})
+      : stopButton_(stopButton),
+        holdButton_(holdButton),
+        buttonText_(buttonText),
+        refusedAnimation_(std::move(refusedAnimation)) {}
 
   void Init(std::function<void()> spinAction, std::function<void()> autoSpinAction,
             std::function<void()> stopAction);
   void SetSpin();
   void SetAutoSpin();
+  // Answers a press that could not spin now: the button shakes.
+  void Refuse();
+  void OnDestroy() override;
   ButtonState CurrentState() const { return currentState_; }
 
   // The keyboard's spin key: down presses the hold button (or the stop button during auto spin),
   // up releases it.
   void KeyPress();
   void KeyRelease();
+  // The key was let go for the player (the window lost focus): the press ends without a spin.
+  void KeyCancel();
 
   HoldButton* GetHoldButton() const { return holdButton_; }
   engine::Button* GetStopButton() const { return stopButton_; }
@@ -52,6 +65,8 @@ class SpinButton final : public engine::Component {
   std::function<void()> autoSpinAction_;
   std::function<void()> stopAction_;
   ButtonState currentState_ = ButtonState::Spin;
+  AnimationFactory refusedAnimation_;
+  engine::SequencePtr refusal_;
 };
 
 }  // namespace game

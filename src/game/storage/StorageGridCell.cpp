@@ -24,8 +24,9 @@ bool StorageGridCell::SpinRunning() { return IsScreenAnimationOn(AnimationSettin
 void StorageGridCell::Init(int cellIndex, std::function<void()> onBeginDrag, CellCallback onCellTap,
                            CellCallback onCellDoubleTap, engine::Node* itemsParent, ItemCallback updateCloseCell,
                            ReleaseCallback onReleaseItem, StorageCellSave* gridCellSaveData,
-                           engine::Node* cloudsParent) {
+                           engine::Node* cloudsParent, CellCallback onCancelDrag) {
   cellIndex_ = cellIndex;
+  onCancelDrag_ = std::move(onCancelDrag);
   onBeginDrag_ = std::move(onBeginDrag);
   onCellTap_ = std::move(onCellTap);
   onCellDoubleTap_ = std::move(onCellDoubleTap);
@@ -152,32 +153,23 @@ void StorageGridCell::SetDropTarget(bool isTarget) {
 void StorageGridCell::Tap() {
   if (!currentItem_ || InputBlocked() || LockLevel() != StorageGridCellLockLevel::unlocked) return;
   PlayUiSound(SoundPlacementType::ItemWhenTappedOnTheGrid);
-  if (waitForDoubleTap_) {
-    if (ctSource_) ctSource_->Cancel();
-    ctSource_.reset();
-    waitForDoubleTap_ = false;
+  if (singleTap_.IsPending()) {
+    singleTap_.Cancel();
     if (onCellDoubleTap_) onCellDoubleTap_(*this);
     engine::Log::Debug("Double tap YES");
     return;
   }
-  ctSource_.emplace(engine::CancellationSource::CreateLinked({DestroyToken()}));
-  waitForDoubleTap_ = true;
-  WaitForSingleTap(ctSource_->Token()).Forget();
+  singleTap_.Start(waitForDoubleTabInMs_, DestroyToken(), [this] { SingleTap(); });
 }
 
-engine::Task<> StorageGridCell::WaitForSingleTap(engine::CancellationToken ct) {
-  try {
-    co_await engine::Delay(waitForDoubleTabInMs_, ct);
-  } catch (const engine::OperationCanceled&) {
-    co_return;
-  }
-  waitForDoubleTap_ = false;
-  ctSource_.reset();
+void StorageGridCell::SingleTap() {
   if (onCellTap_) onCellTap_(*this);
   engine::Log::Debug("Double tap NO");
 }
 
 void StorageGridCell::OnBeginDrag(engine::PointerEventData&) {
+  // A tap just before the drag describes nothing: its card would open under the finger.
+  singleTap_.Cancel();
   if ((InputBlocked() && !SpinRunning()) || LockLevel() != StorageGridCellLockLevel::unlocked) return;
   PlayUiSound(SoundPlacementType::StartItemDrag);
   draggingItem_ = currentItem_ != nullptr;
@@ -200,16 +192,24 @@ void StorageGridCell::OnDrag(engine::PointerEventData& event) {
   if (updateCloseCell_) updateCloseCell_(*currentItem_);
 }
 
-void StorageGridCell::OnEndDrag(engine::PointerEventData&) {
+void StorageGridCell::OnEndDrag(engine::PointerEventData& event) {
   if (!draggingItem_) return;
-  PlayUiSound(SoundPlacementType::ItemDrop);
   draggingItem_ = false;
+  if (event.cancelled) {
+    if (onCancelDrag_) {
+      onCancelDrag_(*this);
+    } else {
+      MoveBackCurrentItem();
+    }
+    return;
+  }
+  PlayUiSound(SoundPlacementType::ItemDrop);
   if (currentItem_ && onReleaseItem_) onReleaseItem_(*this, *currentItem_);
 }
 
-void StorageGridCell::OnDestroy() {
-  if (ctSource_) ctSource_->Cancel();
-  ctSource_.reset();
+void StorageGridCell::OnDisable() {
+  // Hidden (another tab, the game closing): a pending tap would open its card over another screen.
+  singleTap_.Cancel();
 }
 
 }  // namespace game

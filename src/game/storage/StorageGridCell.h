@@ -1,17 +1,17 @@
 // The view of one cell of the merge grid: it takes the player's gestures (tap, double tap, drag)
 // and reports them to the storage panel, draws its lock level with a cloud, and places item views
 // in itself with or without a movement. Apart from its lock level it changes nothing in the model.
+// A drag the player did not end (the window lost focus) is reported as cancelled, not as a drop.
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/core/StorageEnums.h"
+#include "game/ui/SingleTapWait.h"
 
 namespace engine {
 class Button;
@@ -51,7 +51,7 @@ class StorageGridCell final : public engine::Component,
 
   void Init(int cellIndex, std::function<void()> onBeginDrag, CellCallback onCellTap, CellCallback onCellDoubleTap,
             engine::Node* itemsParent, ItemCallback updateCloseCell, ReleaseCallback onReleaseItem,
-            StorageCellSave* gridCellSaveData, engine::Node* cloudsParent);
+            StorageCellSave* gridCellSaveData, engine::Node* cloudsParent, CellCallback onCancelDrag = {});
   // Writes the lock level into the cell record; a cell that is not open gets its cloud.
   void SetLockLevel(engine::Node* cloudsParent, StorageGridCellLockLevel lockLevel);
   // One lock level up, with the cloud's reveal animation.
@@ -76,7 +76,9 @@ class StorageGridCell final : public engine::Component,
   Cloud* GetCloud() const { return cloud_; }
   engine::Image* Background() const { return background_; }
   bool IsDragging() const { return draggingItem_; }
-  bool IsWaitingForDoubleTap() const { return waitForDoubleTap_; }
+  bool IsWaitingForDoubleTap() const { return singleTap_.IsPending(); }
+  // Drops a first tap still waiting for its second: no single tap is reported for it.
+  void CancelPendingTap() { singleTap_.Cancel(); }
   // The drop-target look during a drag.
   void SetDropTarget(bool isTarget);
 
@@ -85,11 +87,11 @@ class StorageGridCell final : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& event) override;
   void OnDrag(engine::PointerEventData& event) override;
   void OnEndDrag(engine::PointerEventData& event) override;
-  void OnDestroy() override;
+  void OnDisable() override;
 
  private:
   void SetCurrentItem(StorageGridItem* item);
-  engine::Task<> WaitForSingleTap(engine::CancellationToken ct);
+  void SingleTap();
   static bool InputBlocked();
   static bool SpinRunning();
 
@@ -105,9 +107,9 @@ class StorageGridCell final : public engine::Component,
   std::function<void()> onBeginDrag_;
   ItemCallback updateCloseCell_;
   ReleaseCallback onReleaseItem_;
+  CellCallback onCancelDrag_;
   bool draggingItem_ = false;
-  bool waitForDoubleTap_ = false;
-  std::optional<engine::CancellationSource> ctSource_;
+  SingleTapWait singleTap_;
   StorageCellSave* saveData_ = nullptr;
   Cloud* cloud_ = nullptr;
   int cellIndex_ = -1;

@@ -43,7 +43,8 @@ int NearestEmptyCell(const std::vector<StorageItemStatePtr>& items, int target, 
     const long long dr = i / gridSize.x - targetRow;
     const long long dc = i % gridSize.x - targetColumn;
     const long long distance = dr * dr + dc * dc;  // squared: same order as the straight line
-    if (distance < bestDistance) {
+    // On a tie the dragged item's own cell wins: the two items simply change places.
+    if (distance < bestDistance || (distance == bestDistance && i == alsoEmpty)) {
       bestDistance = distance;
       best = i;
     }

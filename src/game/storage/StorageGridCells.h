@@ -21,8 +21,9 @@ struct CellUnlockResult {
 };
 CellUnlockResult UnlockCellAfterMerge(std::vector<StorageCellSave>& cells, int cell, Vector2Int gridSize);
 
-// The empty slot nearest to `target` by straight-line distance between cell positions (a tie goes
-// to the lower index); `alsoEmpty` counts as empty (-1 for none). -1 when there is no empty slot.
+// The empty slot nearest to `target` by straight-line distance between cell positions; `alsoEmpty`
+// (the dragged item's old cell, -1 for none) counts as empty and wins a tie, other ties go to the
+// lower index. -1 when there is no empty slot.
 int NearestEmptyCell(const std::vector<StorageItemStatePtr>& items, int target, Vector2Int gridSize,
                      int alsoEmpty = -1);
 

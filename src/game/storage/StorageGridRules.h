@@ -1,7 +1,7 @@
 // What happens when the player drops a dragged item on a cell of the merge grid: merge into an
 // equal item (opening a half-open cell and half-opening its closed neighbours), swap with another
-// item (the displaced item goes to the empty cell nearest to the target), move into an empty cell,
-// or fly back. The model is changed through IStorageManager; the screen replays the outcome.
+// item (the displaced item goes to the empty cell nearest to the target, the dragged item's old
+// cell when it is as near), move into an empty cell, or fly back. The model is changed through IStorageManager; the screen replays the outcome.
 #pragma once
 
 #include <functional>

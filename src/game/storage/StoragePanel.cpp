@@ -85,7 +85,7 @@ void StoragePanel::Load(OpenChestAction openChestAction) {
         [this](StorageGridCell& cell) { ActionButton(cell); }, view_.itemParent,
         [this](StorageGridItem& item) { UpdateCloseCell(item); },
         [this](StorageGridCell& cell, StorageGridItem& item) { ReleaseItem(cell, item); }, &cells[i],
-        view_.cloudsParent);
+        view_.cloudsParent, [this](StorageGridCell& cell) { CancelDrag(cell); });
   }
   if (view_.slotPanel) view_.slotPanel->Load();
   LoadItems();
@@ -242,7 +242,11 @@ void StoragePanel::ActionButton(StorageGridCell& cell) {
   OnDoubleTap.Invoke();
 }
 
-void StoragePanel::BeginDrag() { StopMergeSuggestion(); }
+void StoragePanel::BeginDrag() {
+  // A tap on any cell still waiting for its second would open a card in the middle of the drag.
+  for (StorageGridCell* cell : view_.gridCells) cell->CancelPendingTap();
+  StopMergeSuggestion();
+}
 
 StorageGridCell* StoragePanel::NearestCell(engine::Vec2 worldPosition) const {
   StorageGridCell* nearest = nullptr;
@@ -265,9 +269,19 @@ void StoragePanel::UpdateCloseCell(StorageGridItem& item) {
   if (movementCloseCell_) movementCloseCell_->SetDropTarget(true);
 }
 
-void StoragePanel::ReleaseItem(StorageGridCell& source, StorageGridItem& item) {
+void StoragePanel::ClearDropTarget() {
   if (movementCloseCell_) movementCloseCell_->SetDropTarget(false);
   movementCloseCell_ = nullptr;
+}
+
+void StoragePanel::CancelDrag(StorageGridCell& source) {
+  ClearDropTarget();
+  source.MoveBackCurrentItem();
+  TryStartMergeSuggestion();
+}
+
+void StoragePanel::ReleaseItem(StorageGridCell& source, StorageGridItem& item) {
+  ClearDropTarget();
   StorageGridCell* target = NearestCell(item.GetNode()->Transform().WorldPosition());
   const std::vector<StorageItemStatePtr>& model = storageManager_->ItemsInStorage();
   const int targetIndex = target ? target->CellIndex() : -1;

@@ -101,6 +101,9 @@ class StoragePanel : public engine::Component {
   void BeginDrag();
   void UpdateCloseCell(StorageGridItem& item);
   void ReleaseItem(StorageGridCell& source, StorageGridItem& item);
+  // A drag the player did not end (the window lost focus): the item goes back, nothing changes.
+  void CancelDrag(StorageGridCell& source);
+  void ClearDropTarget();
   StorageGridCell* NearestCell(engine::Vec2 worldPosition) const;
   void ItemChanged();
   void Unsubscribe();

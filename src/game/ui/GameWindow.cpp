@@ -12,10 +12,13 @@
 #include "game/pictures/PictureCollectionPanel.h"
 #include "game/pictures/PictureEvents.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
+#include "game/slots/SlotPanel.h"
 #include "game/storage/IStorageItemState.h"
 #include "game/storage/StoragePanel.h"
 #include "game/ui/AnimationManager.h"
 #include "game/ui/Clouds.h"
+#include "game/ui/InputBlocker.h"
+#include "game/ui/ModalScreen.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/TopBar.h"
 
@@ -31,6 +34,10 @@ void GameWindow::SetReferences(References references) { refs_ = std::move(refere
 
 void GameWindow::Init() {
   instance_ = this;
+  // A popup or the settings screen opening before a waiting tab is pressed takes the player's
+  // attention instead: the tab is not switched under it.
+  ModalScreen::OnOpened().Remove(modalOpenedId_);
+  modalOpenedId_ = ModalScreen::OnOpened().Add([this] { pendingTab_.reset(); });
   if (refs_.pictureCollectionPanel) {
     refs_.pictureCollectionPanel->OnPartPlayButton().Remove(partPlayButtonId_);
     partPlayButtonId_ = refs_.pictureCollectionPanel->OnPartPlayButton().Add([this] { ShowJigsawPuzzlePanel(); });
@@ -52,6 +59,8 @@ void GameWindow::Init() {
   for (const auto& [type, action] : actions) {
     if (const PanelTabConnector* tab = FindTab(type)) {
       tab->Init([this, action = action] { (this->*action)(); });
+      if (TabButton* button = tab->TabButton())
+        button->SetRefusedPressAction([this, type = type] { return TakeOverRefusedTab(type); });
     } else {
       engine::Log::Error("[GameWindow] No tab for panel type " + std::to_string(static_cast<int>(type)));
     }
@@ -161,6 +170,29 @@ engine::Task<> GameWindow::PicturePartRevealedAnimation(const IPicturePartData* 
   }
 }
 
+bool GameWindow::TakeOverRefusedTab(PanelType panelType) {
+  SlotPanel* slot = refs_.storagePanel ? refs_.storagePanel->GetView().slotPanel : nullptr;
+  if (!pendingTab_ && !(slot && slot->IsAutoSpin())) return false;
+  if (slot && slot->IsAutoSpin()) slot->StopAutoSpin();
+  pendingTab_ = panelType;  // a later press replaces an earlier one
+  if (!pendingTabWaiting_) PressPendingTabWhenInputFree(DestroyToken()).Forget();
+  return true;
+}
+
+engine::Task<> GameWindow::PressPendingTabWhenInputFree(engine::CancellationToken ct) {
+  pendingTabWaiting_ = true;
+  try {
+    co_await engine::WaitUntil([] { return !InputBlocker::Instance().IsBlocked(); }, ct);
+  } catch (const engine::OperationCanceled&) {
+    co_return;
+  }
+  pendingTabWaiting_ = false;
+  const std::optional<PanelType> pending = pendingTab_;
+  pendingTab_.reset();
+  const PanelTabConnector* tab = pending ? FindTab(*pending) : nullptr;
+  if (tab && tab->TabButton()) tab->TabButton()->Press();
+}
+
 const PanelTabConnector* GameWindow::FindTab(PanelType panelType) const {
   for (const PanelTabConnector& tab : refs_.tabs) {
     if (tab.PanelType() == panelType) return &tab;
@@ -175,6 +207,7 @@ void GameWindow::Unsubscribe() {
 
 void GameWindow::OnDestroy() {
   Unsubscribe();
+  ModalScreen::OnOpened().Remove(modalOpenedId_);
   if (refs_.pictureCollectionPanel) refs_.pictureCollectionPanel->OnPartPlayButton().Remove(partPlayButtonId_);
   if (instance_ == this) instance_ = nullptr;
 }

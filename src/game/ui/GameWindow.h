@@ -1,10 +1,12 @@
 // The game's main screen (a scene component): three panels of which one is shown at a time, the
 // tab bar that switches them, the top bar, the clouds and the collection background. It owns the
 // animation queue the screens put their big animations in, and plays the sequence that carries a
-// finished picture part into the collection. Other screens reach it through Instance().
+// finished picture part into the collection. Other screens reach it through Instance(). A tab
+// pressed during auto spin stops the spins, and the tab follows once the running spin is done.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -77,6 +79,9 @@ class GameWindow final : public engine::Component {
   // Brings the cloud layer in (true) or takes it out (false).
   void ShowClouds(bool isShow);
 
+  // The tab pressed during auto spin, waiting for the queue to finish (none when nothing waits).
+  std::optional<PanelType> PendingTab() const { return pendingTab_; }
+
   JigsawPuzzlePanel* GetJigsawPuzzlePanel() const { return refs_.jigsawPuzzlePanel; }
   AnimationManager& GetAnimationManager() const { return *_animationManager; }
   const References& GetReferences() const { return refs_; }
@@ -87,6 +92,10 @@ class GameWindow final : public engine::Component {
   void PicturePartRevealed(const void* sender, const EventArgs& args);
   engine::Task<> PicturePartRevealedAnimation(const IPicturePartData* partData, IPictureState* pictureState);
   const PanelTabConnector* FindTab(PanelType panelType) const;
+  // A tab pressed while input is blocked: during auto spin the spins stop and the tab is pressed
+  // once the queue is done (true); otherwise the press is refused (false).
+  bool TakeOverRefusedTab(PanelType panelType);
+  engine::Task<> PressPendingTabWhenInputFree(engine::CancellationToken ct);
   void Unsubscribe();
 
   inline static GameWindow* instance_ = nullptr;
@@ -96,6 +105,9 @@ class GameWindow final : public engine::Component {
   std::unique_ptr<AnimationManager> _animationManager;
   int partRevealedId_ = 0;
   int partPlayButtonId_ = 0;
+  std::optional<PanelType> pendingTab_;
+  int modalOpenedId_ = 0;
+  bool pendingTabWaiting_ = false;
 };
 
 }  // namespace game

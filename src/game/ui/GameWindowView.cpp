@@ -68,7 +68,8 @@ TabButton* AddTab(engine::Node& bar, int index) {
   inactive->SetActive(false);
   auto* button = node->AddComponent<engine::Button>();
   // The unselected icon lights up under the mouse; a tab held off by the animation queue keeps its
-  // look (the queue runs with every spin, and tabs must not flicker with it).
+  // look (the queue runs with every spin, and tabs must not flicker with it); a press it refuses
+  // makes it shake instead.
   button->SetTargetGraphic(icon);
   button->colors.hovered = kHoverTint;
   button->colors.disabled = engine::Color::White();
@@ -78,7 +79,8 @@ TabButton* AddTab(engine::Node& bar, int index) {
     sequence->SetTarget(active);
     return sequence;
   };
-  return node->AddComponent<TabButton>(button, active, inactive, pop);
+  auto shake = [node] { return view::PlayRefusedShake(node); };
+  return node->AddComponent<TabButton>(button, active, inactive, pop, shake);
 }
 
 engine::Image* AddFullScreen(engine::Node& parent, const char* name, const char* sprite) {

@@ -11,6 +11,7 @@
 #include "game/core/ManagerHandler.h"
 #include "game/ui/ButtonExtension.h"
 #include "game/ui/ComingSoonPopup.h"
+#include "game/ui/ModalScreen.h"
 #include "game/ui/ComingSoonPopupView.h"
 #include "game/ui/NoAdsPopup.h"
 #include "game/ui/NoAdsPopupView.h"
@@ -120,6 +121,7 @@ IPopup* PopupManager::ShowPopup(const PopupTemplate& popupTemplate, bool showTab
     if (showClouds_) showClouds_(true);
     _cloudsOn = true;
   }
+  ModalScreen::OnOpened().Invoke();
   return popup;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/core/ManagerHandler.h"
+#include "game/ui/ModalScreen.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ void SettingsView::Open() {
   RefreshMusic();
   RefreshNotification();
   GetNode()->SetActive(true);
+  ModalScreen::OnOpened().Invoke();
 }
 
 void SettingsView::Close() {

@@ -9,11 +9,12 @@
 namespace game {
 
 TabButton::TabButton(engine::Button* button, engine::Node* activeState, engine::Node* inactiveState,
-                     AnimationFactory activeAnimation)
+                     AnimationFactory activeAnimation, AnimationFactory refusedAnimation)
     : _button(button),
       _activeState(activeState),
       _inactiveState(inactiveState),
-      _activeAnimation(std::move(activeAnimation)) {}
+      _activeAnimation(std::move(activeAnimation)),
+      refusedAnimation_(std::move(refusedAnimation)) {}
 
 void TabButton::Awake() {
   _rect = &Transform();
@@ -23,11 +24,26 @@ void TabButton::Awake() {
 void TabButton::OnDestroy() {
   InputBlocker::Instance().OnBlockChanged().Remove(blockChangedId_);
   if (running_) running_->Kill();
+  if (refusal_) refusal_->Kill();
 }
 
 void TabButton::Init(std::function<void()> buttonAction) {
-  if (_button) _button->SetListener([this] { ButtonAction(); });
+  if (_button) {
+    _button->SetListener([this] { ButtonAction(); });
+    _button->SetRefusedListener([this] { RefusedPress(); });
+  }
   _buttonAction = std::move(buttonAction);
+}
+
+void TabButton::SetRefusedPressAction(std::function<bool()> refusedPressAction) {
+  refusedPressAction_ = std::move(refusedPressAction);
+}
+
+void TabButton::RefusedPress() {
+  if (refusedPressAction_ && refusedPressAction_()) return;
+  // A new shake starts from where the tab rests, not from the middle of the last one.
+  if (refusal_) refusal_->Kill(true);
+  refusal_ = refusedAnimation_ ? refusedAnimation_() : nullptr;
 }
 
 void TabButton::ButtonAction() {

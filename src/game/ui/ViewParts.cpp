@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
+#include "engine/tween/Factories.h"
 
 namespace game::view {
 
@@ -67,6 +68,19 @@ engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, std::s
   emitter->endSize = size * 0.2f;
   emitter->space = engine::SimulationSpace::World;
   return emitter;
+}
+
+namespace {
+constexpr double kRefusedShakeSeconds = 0.3;
+constexpr engine::Vec2 kRefusedShake{16.0f, 0.0f};
+constexpr int kRefusedShakeVibrato = 8;
+}  // namespace
+
+std::shared_ptr<engine::Sequence> PlayRefusedShake(engine::Node* node) {
+  auto sequence = engine::tween::NewSequence();
+  sequence->Append(engine::tween::PunchAnchored(node, kRefusedShake, kRefusedShakeSeconds, kRefusedShakeVibrato));
+  sequence->SetTarget(node);
+  return sequence;
 }
 
 }  // namespace game::view

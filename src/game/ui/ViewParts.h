@@ -3,6 +3,7 @@
 // to the parent's centre (anchors and pivot in the middle unless said otherwise).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Math.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Image;
 class ParticleEmitter;
 class Node;
+class Sequence;
 class Text;
 }  // namespace engine
 
@@ -36,5 +38,9 @@ engine::ParticleEmitter* AddEmitter(engine::Node& parent, const char* name, std:
 // living 0.35 s to `longestLife`.
 engine::ParticleEmitter* AddBurst(engine::Node& parent, const char* name, std::string sprite, unsigned colour,
                                   float speed, float size, float longestLife = 0.7f);
+
+// The short head-shake of a control that refuses a press (a tab while the animation queue runs,
+// SPIN while the reels turn); it ends where the control rests.
+std::shared_ptr<engine::Sequence> PlayRefusedShake(engine::Node* node);
 
 }  // namespace game::view

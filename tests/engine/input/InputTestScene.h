@@ -28,9 +28,10 @@ class EventLog : public engine::Component, public engine::IPointerHandler {
   engine::PointerEventData last;
 
  private:
+  // A gesture the router ended itself is noted with a "!" ("a:up!").
   void Note(const char* what, engine::PointerEventData& e) {
     last = e;
-    journal_->push_back(tag_ + ":" + what);
+    journal_->push_back(tag_ + ":" + what + (e.cancelled ? "!" : ""));
   }
   std::vector<std::string>* journal_;
   std::string tag_;

@@ -55,13 +55,20 @@ TEST(Keyboard, AHeldKeyIsOnePressAndOneRelease) {
   EXPECT_FALSE(keys.IsDown(Key::Space));
 }
 
-TEST(Keyboard, ReleaseAllLiftsEveryHeldKey) {
+TEST(Keyboard, ReleaseAllLiftsEveryHeldKeyAsACancel) {
   Keyboard keys;
   Journal journal;
   auto up = keys.OnKeyUp(journal.Note("up"));
+  std::vector<bool> cancelling;
+  auto upCancel = keys.OnKeyUp([&](Key) { cancelling.push_back(keys.IsCancelling()); });
+  keys.KeyDown(Key::Enter);
+  keys.KeyUp(Key::Enter);
+  journal.lines.clear();
   keys.KeyDown(Key::Space);
   keys.KeyDown(Key::Left);
   keys.ReleaseAll();
+  EXPECT_EQ(cancelling, (std::vector<bool>{false, true, true})) << "only the lifts the player did not make";
+  EXPECT_FALSE(keys.IsCancelling());
   EXPECT_EQ(journal.lines.size(), 2u);
   EXPECT_FALSE(keys.IsDown(Key::Space));
   EXPECT_FALSE(keys.IsDown(Key::Left));

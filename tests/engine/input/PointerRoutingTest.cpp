@@ -116,6 +116,28 @@ TEST_F(Routing, NonInteractableButtonStillSwallowsTheTap) {
   EXPECT_EQ(front, 0);
 }
 
+TEST_F(Routing, ASwitchedOffButtonHearsTheRefusedPressUnlessAGroupHoldsItOff) {
+  int clicks = 0;
+  int refused = 0;
+  Node* node = Box("button", 0, 0, 500, 500);
+  auto* button = node->AddComponent<Button>();
+  button->SetListener([&clicks] { ++clicks; });
+  button->SetRefusedListener([&refused] { ++refused; });
+  pointer.Click({10, 10});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refused, 0) << "an accepted press is no refusal";
+  button->interactable = false;
+  pointer.Click({10, 10});
+  pointer.Press({10, 10});
+  pointer.Release({900, 900});  // released elsewhere: no click, so nothing to refuse
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refused, 1);
+  auto* group = node->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  pointer.Click({10, 10});
+  EXPECT_EQ(refused, 1) << "a button held off by its group hears nothing";
+}
+
 TEST_F(Routing, BlocksRaycastsOffLetsClicksThrough) {
   int clicks = 0;
   Box("back", 0, 0, 500, 500)->AddComponent<Button>()->SetListener([&clicks] { ++clicks; });
@@ -213,8 +235,26 @@ TEST_F(Routing, SecondPressWithoutReleaseCancelsTheFirst) {
   pointer.Press({50, 50});
   pointer.Press({60, 60});
   pointer.Release({60, 60});
-  EXPECT_EQ(journal, (Journal{"a:down", "a:up", "a:down", "a:up", "a:click"}));
+  EXPECT_EQ(journal, (Journal{"a:down", "a:up!", "a:down", "a:up", "a:click"}));
   EXPECT_EQ(log->Count(LogLevel::Warning, "pressed again without a release"), 1);
+}
+
+TEST_F(Routing, CancelAllEndsEveryGestureAsCancelledAndNeverClicks) {
+  Listen(Box("button", 0, 0, 100, 100), "button");
+  Listen(Box("item", 300, 0, 100, 100), "item");
+  InputSimulator second(router, 1);
+  pointer.Press({50, 50});                  // a press still short of a click
+  second.Press({350, 50});
+  second.Move({600, 50});                   // a drag under way
+  router.CancelAll();
+  EXPECT_EQ(journal, (Journal{"button:down", "item:down", "item:begin", "item:drag", "button:up!", "item:up!",
+                              "item:end!"}));
+  EXPECT_FALSE(router.IsPointerDown(0));
+  EXPECT_FALSE(router.IsPointerDown(1));
+  journal.clear();
+  pointer.Release({50, 50});                // the finger lifted afterwards: nothing more happens
+  pointer.Click({50, 50});
+  EXPECT_EQ(journal, (Journal{"button:down", "button:up", "button:click"})) << "the next gesture is not cancelled";
 }
 
 TEST_F(Routing, ClickNodeTargetsTheWorldCentre) {

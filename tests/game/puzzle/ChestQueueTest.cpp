@@ -131,6 +131,19 @@ TEST_F(ChestQueueTest, TheOpenButtonRightAfterATapOpensWithoutDescribingTheChest
   EXPECT_EQ(InfoPopup(), nullptr);
 }
 
+TEST_F(ChestQueueTest, ATapFollowedBySwipingToAnotherChestDescribesNeither) {
+  Start({{7, 6}, {8, 2}});
+  const StorageItemStatePtr first = Queue().SelectedItem()->State();
+  TapChest();
+  Advance(30);
+  Run().input.Drag(CentredChest(), CentredChest() - engine::Vec2{View().carousel->spacing, 0.0f}, 6);
+  EXPECT_FALSE(Queue().IsWaitingForDoubleTap());
+  Advance(600);
+  ASSERT_NE(Queue().SelectedItem(), nullptr);
+  EXPECT_NE(Queue().SelectedItem()->State(), first) << "the swipe brought the next chest to the centre";
+  EXPECT_EQ(InfoPopup(), nullptr);
+}
+
 TEST_F(ChestQueueTest, TheInfoButtonDescribesTheCentredChestAtOnce) {
   Start({{7, 6}, {9, 3}});
   ASSERT_TRUE(Run().input.ClickNode(View().chestInfoButton->GetNode()));

@@ -1,7 +1,9 @@
 // The slot machine on the storage tab, driven through the input router and the keyboard: a paid
 // spin turns the reels one after the other and flies its items to the first free open cells, a
-// press during the reels does nothing, holding spins on its own, refused spins open the shell's
-// popups, and the rules popup turns its pages.
+// press during the reels spins nothing and the button shakes, holding spins on its own, refused spins open the shell's
+// popups, and the rules popup turns its pages. Auto spin runs only while the player can stop it:
+// a popup or the settings screen opening stops it, and a tab pressed during it stops it and opens
+// once the running spin is done; a tab pressed during a single spin shakes and stays.
 #include "game/storage/StorageTabFixture.h"
 
 #include <fstream>
@@ -22,6 +24,9 @@
 #include "game/slots/Tray.h"
 #include "game/slots/TrayContainer.h"
 #include "game/slots/TrayElement.h"
+#include "game/ui/AnimationManager.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/TabButton.h"
 
 namespace game::storage_screen {
 namespace {
@@ -69,6 +74,16 @@ class SlotPanelScreenTest : public StorageTabTest {
     for (Tray* reel : Trays().Trays())
       sprites.push_back(reel->RewardElement()->Item() ? reel->RewardElement()->Item()->Sprite() : "");
     return sprites;
+  }
+  // Holds SPIN until auto spin is on and lets go.
+  void StartAutoSpin() {
+    Input().Press(SpinButtonCentre());
+    Advance(600);
+    Input().Release(SpinButtonCentre());
+    ASSERT_TRUE(Slot().IsAutoSpin());
+  }
+  engine::Node* TabNode(int index) {
+    return GameWindow::Instance()->GetReferences().tabs[static_cast<std::size_t>(index)].TabButton()->GetNode();
   }
 };
 
@@ -263,12 +278,17 @@ TEST_F(SlotPanelScreenTest, AnEmptyEntryStopsItsReelOnAnEmptyFace) {
   EXPECT_FALSE(Slot().IsSpinning());
 }
 
-TEST_F(SlotPanelScreenTest, ASpinPressedWhileTheReelsStillRunIsIgnored) {
+TEST_F(SlotPanelScreenTest, ASpinPressedWhileTheReelsStillRunIsRefusedWithAShake) {
   Force({Sign(), Sign(), Item(StorageItemType::Coins, 1)});
   Input().Click(SpinButtonCentre());
   Advance(600);
+  engine::Node* button = Spin().GetNode();
+  const engine::Vec2 rest = button->Transform().anchoredPosition;
   Input().Click(SpinButtonCentre());
-  Advance(600);
+  Advance(60);
+  EXPECT_NE(button->Transform().anchoredPosition, rest) << "the refused press is answered";
+  Advance(540);
+  EXPECT_EQ(button->Transform().anchoredPosition, rest);
   Input().Click(SpinButtonCentre());
   EXPECT_EQ(Coins(), kStartCoins - 10);
   EXPECT_EQ(Storage().FreeCellsCount(), 25 - 16 - 1);
@@ -347,6 +367,95 @@ TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenTheCoinsRunOutAndOffersCoins) {
   EXPECT_FALSE(Slot().IsAutoSpin());
   EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
   EXPECT_TRUE(Run().Find("NoCurrencyPopup") != nullptr || Run().Find("NoAdsPopup") != nullptr);
+}
+
+TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenAPopupOrTheSettingsScreenOpens) {
+  struct Case {
+    const char* name;
+    const char* opener;  // the button pressed during auto spin
+    const char* screen;  // what it opens
+  };
+  const Case cases[] = {
+      {"the settings screen", "SettingsButton", "SettingsView"},
+      {"the rules popup", "IButton", "SlotInfoPopup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start([](GameSave&) {});
+    StartAutoSpin();
+    Advance(1000);
+    ASSERT_TRUE(Run().Click(c.opener));
+    Advance(100);
+    ASSERT_NE(Run().Find(c.screen), nullptr);
+    EXPECT_FALSE(Slot().IsAutoSpin());
+    EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
+    const int paid = Coins();  // the spin under way was paid before
+    Advance(3 * kSpinDoneMs);
+    EXPECT_EQ(Coins(), paid) << "nothing spends behind it";
+    Run().scene.Keys().KeyDown(engine::Key::Escape);  // closes as its close button would
+    Run().scene.Keys().KeyUp(engine::Key::Escape);
+    Advance(300);
+    EXPECT_EQ(Run().Find(c.screen), nullptr);
+  }
+}
+
+TEST_F(SlotPanelScreenTest, ATabPressedDuringAutoSpinStopsItAndOpensOnceTheRunningSpinIsDone) {
+  Force({Item(StorageItemType::Coins, 1), Sign(), Sign()});  // the first spin flies an item: it lasts
+  StartAutoSpin();
+  Advance(1000);
+  ASSERT_TRUE(Run().Click("TabButton", 0));
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  EXPECT_EQ(Spin().CurrentState(), SpinButton::ButtonState::Spin);
+  EXPECT_EQ(GameWindow::Instance()->PendingTab(), PanelType::Puzzle);
+  const int paid = Coins();
+  Advance(1000);
+  ASSERT_TRUE(GameWindow::Instance()->GetAnimationManager().IsRunning());
+  EXPECT_NE(Run().Find("StoragePanel"), nullptr) << "tabs do not change while the spin animates";
+  Advance(kSpinDoneMs);
+  EXPECT_EQ(Run().Find("StoragePanel"), nullptr);
+  EXPECT_NE(Run().Find("JigsawPuzzlePanel"), nullptr);
+  EXPECT_TRUE(GameWindow::Instance()->GetReferences().tabs[0].TabButton()->IsActive());
+  EXPECT_FALSE(GameWindow::Instance()->PendingTab().has_value());
+  Advance(2 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(SlotPanelScreenTest, AutoSpinStopsWhenTheWindowShowsAnotherPanel) {
+  StartAutoSpin();
+  // As the window's own sequences do (a finished part carries the player to the collection).
+  GameWindow::Instance()->SetTabAndBackground(PanelType::Collection);
+  EXPECT_FALSE(Slot().IsAutoSpin());
+  const int paid = Coins();
+  Advance(3 * kSpinDoneMs);
+  EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(SlotPanelScreenTest, ATabWaitingForTheSpinIsDroppedWhenAPopupOpensFirst) {
+  Force({Item(StorageItemType::Coins, 1), Sign(), Sign()});
+  StartAutoSpin();
+  Advance(1000);
+  ASSERT_TRUE(Run().Click("TabButton", 2));
+  ASSERT_TRUE(GameWindow::Instance()->PendingTab().has_value());
+  ASSERT_TRUE(Input().ClickNode(Slot().GetView().iButton->GetNode()));
+  EXPECT_FALSE(GameWindow::Instance()->PendingTab().has_value());
+  Advance(2 * kSpinDoneMs);
+  EXPECT_NE(Run().Find("SlotInfoPopup"), nullptr) << "the popup is not left behind a tab switch";
+  EXPECT_NE(Run().Find("StoragePanel"), nullptr);
+}
+
+TEST_F(SlotPanelScreenTest, ATabPressedDuringASingleSpinShakesAndTheTabStays) {
+  Input().Click(SpinButtonCentre());
+  Advance(300);
+  const engine::Vec2 rest = TabNode(2)->Transform().anchoredPosition;
+  ASSERT_TRUE(Run().Click("TabButton", 2));
+  Advance(60);
+  EXPECT_NE(TabNode(2)->Transform().anchoredPosition, rest) << "the refused press is answered";
+  EXPECT_FALSE(GameWindow::Instance()->PendingTab().has_value());
+  Advance(500);
+  EXPECT_EQ(TabNode(2)->Transform().anchoredPosition, rest);
+  Advance(kSpinDoneMs);
+  EXPECT_NE(Run().Find("StoragePanel"), nullptr);
+  EXPECT_EQ(Run().Find("PictureCollectionPanel"), nullptr);
 }
 
 TEST_F(SlotPanelScreenTest, ARefusedSpinOpensTheShellsPopupAndTakesNothing) {

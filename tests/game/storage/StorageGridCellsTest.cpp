@@ -86,14 +86,16 @@ struct NearestCase {
   int expected;
 };
 
-TEST(NearestEmptyCellTest, PicksTheClosestCellAndTheLowerIndexOnATie) {
+TEST(NearestEmptyCellTest, PicksTheClosestCellTheSourceOnATieOtherwiseTheLowerIndex) {
   const Vector2Int grid{5, 5};
   const NearestCase cases[] = {
       {{}, 12, 0, 0},            // only the dragged item's old cell
       {{7}, 12, 0, 7},           // a direct neighbour beats a far source
-      {{}, 1, 0, 0},             // source and cell 2 both at distance 1: the lower index
-      {{2}, 1, 0, 0},            //   (same tie with a real empty cell)
-      {{6, 8}, 12, 16, 6},       // diagonal ties: 6 < 8 < 16
+      {{2}, 1, 0, 0},            // source 0 and cell 2 both at distance 1: the source
+      {{0}, 1, 2, 2},            //   also when the source has the higher index
+      {{7, 11, 13}, 12, 17, 17}, //   among four direct neighbours
+      {{6, 8}, 12, 16, 16},      // diagonal ties with the source: the source
+      {{6, 8}, 12, -1, 6},       // diagonal ties without it: the lower index
       {{18}, 12, 2, 18},         // diagonal (√2) beats two rows away (2)
       {{24}, 0, -1, 24},         // no source given: the only empty slot
       {{}, 0, -1, -1},           // nothing empty

@@ -90,17 +90,38 @@ TEST_F(StorageTabTest, ADropOutsideTheGridLandsOnTheNearestCell) {
   }));
 }
 
-TEST_F(StorageTabTest, DroppingOnADifferentItemSwapsTheTwo) {
-  const StorageItemStatePtr chest = ModelItem(11);
-  const StorageItemStatePtr coin = ModelItem(16);
-  DragCell(11, CellCentre(16));
-  Advance(300);
-  EXPECT_EQ(ModelItem(16), chest);
-  EXPECT_EQ(ModelItem(11), coin);  // the nearest empty cell to 16 in index order: the chest's old one
-  EXPECT_EQ(Cell(16).CurrentItem()->State(), chest);
-  EXPECT_EQ(Cell(11).CurrentItem()->State(), coin);
-  EXPECT_EQ(Cell(11).CurrentItem()->GetNode()->Transform().WorldPosition(), CellCentre(11));
-  EXPECT_EQ(CellSprite(16), "art/items/basic_chest_2.svg");
+TEST_F(StorageTabTest, DroppingOnADifferentItemSwapsTheTwoWhenNoEmptyCellIsNearerThanTheDraggedOnesCell) {
+  struct SwapCase {
+    const char* name;
+    int from, onto;
+    const char* ontoSprite;
+  };
+  // In both, empty cells lie as near to the target as the dragged item's own cell, one of them
+  // (12 in the second) at a lower index: the two items change places all the same.
+  const SwapCase cases[] = {
+      {"the chest of 11 on the coin of 16 (15 and 17 as near)", 11, 16, "art/items/basic_chest_2.svg"},
+      {"the coin of 16 on the chest of 11 (12 as near)", 16, 11, "art/items/coin_2.svg"},
+  };
+  for (const SwapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start([](GameSave&) {});
+    const StorageItemStatePtr dragged = ModelItem(c.from);
+    const StorageItemStatePtr displaced = ModelItem(c.onto);
+    DragCell(c.from, CellCentre(c.onto));
+    Advance(300);
+    EXPECT_EQ(ModelItem(c.onto), dragged);
+    EXPECT_EQ(ModelItem(c.from), displaced);
+    ASSERT_TRUE(Cell(c.onto).CurrentItem() && Cell(c.from).CurrentItem());
+    EXPECT_EQ(Cell(c.onto).CurrentItem()->State(), dragged);
+    EXPECT_EQ(Cell(c.from).CurrentItem()->State(), displaced);
+    EXPECT_EQ(Cell(c.from).CurrentItem()->GetNode()->Transform().WorldPosition(), CellCentre(c.from));
+    EXPECT_EQ(CellSprite(c.onto), c.ontoSprite);
+    EXPECT_FALSE(Cell(12).IsOccupied());
+    const auto& saved = Run().Save().storageItemStates;
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [&](const StorageItemSave& s) {
+      return s.gridPosition == c.from && s.type == displaced->Type();
+    }));
+  }
 }
 
 TEST_F(StorageTabTest, TheNearestCellIsHighlightedWhileDraggingAndClearedOnRelease) {

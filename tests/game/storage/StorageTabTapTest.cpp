@@ -1,9 +1,14 @@
 // Taps on the storage tab: a single tap opens the item's information popup once the double-tap
 // window has passed, a double tap cashes a coins item (its coins fly to the counter) or opens a
-// chest on the puzzle tab, two slow taps are two single taps, and the popups show and act.
+// chest on the puzzle tab, two slow taps are two single taps, and the popups show and act. A
+// single tap still waiting when something else starts (a drag, a spin, another tab, any queued
+// animation) describes nothing, on the grid and in the chest queue alike.
 #include "game/storage/StorageTabFixture.h"
 
 #include "engine/scene/Button.h"
+#include "engine/scene/Carousel.h"
+#include "game/puzzle/ChestQueue.h"
+#include "game/slots/SlotPanel.h"
 #include "game/storage/ChestsItemPopup.h"
 #include "game/storage/CoinItemPopup.h"
 #include "game/storage/ItemPopupParts.h"
@@ -162,6 +167,57 @@ TEST_F(StorageTabTest, TapsOnClosedCellsDoNothing) {
     EXPECT_EQ(OpenPopup<CoinItemPopup>(Run()), nullptr);
     EXPECT_EQ(Currency().BasicCurrency(), kStartCoins);
     EXPECT_NE(ModelItem(cell), nullptr);
+  }
+}
+
+TEST_F(StorageTabTest, ASingleTapStillWaitingWhenSomethingElseStartsOpensNoCard) {
+  struct Case {
+    const char* name;
+    std::function<void()> tap;        // the single tap
+    std::function<void()> followUp;   // within the double-tap window
+    std::function<void()> happened;   // checks that the follow-up itself did what it does
+  };
+  auto chestQueue = [this]() -> ChestQueue& { return *Run().scene.Root()->GetComponentInChildren<ChestQueue>(); };
+  auto onPuzzleTab = [this, chestQueue] {
+    ASSERT_TRUE(Run().Click("TabButton", 0));
+    Advance(500);
+    Input().Click(chestQueue().GetView().carousel->GetNode()->Transform().WorldPosition());
+  };
+  const Case cases[] = {
+      {"a drag of the tapped chest", [this] { Tap(11); }, [this] { DragCell(11, CellCentre(12)); },
+       [this] { EXPECT_NE(ModelItem(12), nullptr); }},
+      {"a drag of another item", [this] { Tap(11); }, [this] { DragCell(10, CellCentre(15)); },
+       [this] { EXPECT_NE(ModelItem(15), nullptr); }},
+      {"Space spins", [this] { Tap(11); },
+       [this] {
+         Run().scene.Keys().KeyDown(engine::Key::Space);
+         Advance(20);
+         Run().scene.Keys().KeyUp(engine::Key::Space);
+       },
+       [this] { EXPECT_EQ(Currency().BasicCurrency(), kStartCoins - 10); }},
+      {"the puzzle tab", [this] { Tap(11); }, [this] { ASSERT_TRUE(Run().Click("TabButton", 0)); },
+       [this] { EXPECT_NE(Run().Find("JigsawPuzzlePanel"), nullptr); }},
+      {"a double tap on a coin, whose coins fly", [this] { Tap(11); },
+       [this] {
+         Tap(10);
+         Tap(10);
+       },
+       [this] { EXPECT_EQ(ModelItem(10), nullptr); }},
+      {"the chest queue, then the storage tab", onPuzzleTab, [this] { ASSERT_TRUE(Run().Click("TabButton", 1)); },
+       [this] { EXPECT_NE(Run().Find("StoragePanel"), nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start([](GameSave&) {});
+    c.tap();
+    Advance(50);
+    c.followUp();
+    c.happened();
+    for (int waited = 0; waited < 1000; waited += 100) {
+      Advance(100);
+      EXPECT_EQ(Run().Find("ChestsItemPopup"), nullptr) << "at " << waited << " ms";
+      EXPECT_EQ(Run().Find("CoinItemPopup"), nullptr) << "at " << waited << " ms";
+    }
   }
 }
 
