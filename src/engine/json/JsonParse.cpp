@@ -24,7 +24,7 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   } catch (const nlohmann::json::exception& failure) {
     if (error) *error = failure.what();
   } catch (const NestedTooDeep&) {
-    if (error) *error = "objects and arrays nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    if (error) *error = "objects and arrays nested over the limit of " + std::to_string(kMaxJsonDepth) + " levels";
   }
   return std::nullopt;
 }

@@ -73,7 +73,7 @@ TEST(JsonParseTest, ContainersNestedPastTheLimitAreRefusedAsMalformed) {
   }
   std::string error;
   EXPECT_FALSE(ParseJson(Nested(kMaxJsonDepth + 1, true), &error));
-  EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+  EXPECT_NE(error.find("nested over the limit of 64 levels"), std::string::npos) << error;
 }
 
 TEST(JsonParseTest, ADocumentAtTheLimitWritesOutAndCopies) {

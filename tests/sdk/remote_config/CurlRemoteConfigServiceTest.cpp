@@ -106,7 +106,7 @@ TEST_F(CurlRemoteConfigServiceTest, FailedFetchesKeepWhatWasActivatedBefore) {
       {"body not an object", std::string("[1, 2]"), "", "not an object"},
       {"empty body", std::string(""), "", "the body is not JSON"},
       {"a document nested 50,000 deep",
-       "{\"basic\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}", "", "nested deeper than"},
+       "{\"basic\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}", "", "nested over the limit"},
       {"missing file", std::nullopt, "", "failed"},
       {"scheme not allowed", std::nullopt, "ftp://127.0.0.1/config.json", "failed"},
   };
