@@ -170,5 +170,15 @@ TEST_F(PictureCollectionManagerTest, TheRewardComesFromTheBasicDocument) {
   EXPECT_EQ(currency.silentAdds, std::vector<int>{99});
 }
 
+// "RewardAfterFinishPart": -5000 once took a balance of 100 to -4900.
+TEST_F(PictureCollectionManagerTest, ANegativeRewardPaysTheBuiltInReward) {
+  service.SetServerValue("basic", R"({"RewardAfterFinishPart": -5000, "SpinCost": 10})");
+  Start();
+  engine::ScopedLogCapture log;
+  CompleteCurrentPart();
+  EXPECT_EQ(currency.silentAdds, std::vector<int>{215});
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "[PictureCollectionManager] RewardAfterFinishPart is -5000 coins"), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -219,6 +219,16 @@ TEST_F(WatchAdTest, ShowsTheConfiguredReward) {
   EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
 }
 
+// The offer shows what the advert pays: for a negative value in the document, the built-in reward.
+TEST(NoCurrencyPopupTest, ANegativeAdRewardOffersTheBuiltInReward) {
+  PopupWorld world;
+  world.configService.SetActiveValue("basic", R"({"RewardAdCurrencyValue": -100, "SpinCost": 10})");
+  world.remoteConfig.Load({}).Result();
+  world.popups->ShowRewardAdPopup();
+  world.loop.Advance(300);
+  EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
+}
+
 TEST_F(WatchAdTest, ARewardedAdvertGrantsTheCoinsFromTheButtonAndCloses) {
   const engine::Vec2 from = WatchButtonCentre();
   ASSERT_TRUE(world.Click("WatchAdButton"));
