@@ -222,8 +222,9 @@ TEST_F(WatchAdTest, ShowsTheConfiguredReward) {
 // The offer shows what the advert pays: for a negative value in the document, the built-in reward.
 TEST(NoCurrencyPopupTest, ANegativeAdRewardOffersTheBuiltInReward) {
   PopupWorld world;
-  world.configService.SetActiveValue("basic", R"({"RewardAdCurrencyValue": -100, "SpinCost": 10})");
+  world.configService.SetServerValue("basic", R"({"RewardAdCurrencyValue": -100, "SpinCost": 10})");
   world.remoteConfig.Load({}).Result();
+  ASSERT_EQ(world.remoteConfig.GetBasicRemoteData().RewardAdCurrencyValue(), -100);
   world.popups->ShowRewardAdPopup();
   world.loop.Advance(300);
   EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
