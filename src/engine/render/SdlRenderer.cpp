@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TargetQuad.h"
+#include "engine/render/TextBudget.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -125,6 +127,20 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) return {a.x, a.y, 0, 0};
   return result;
+}
+
+// The whole target pixels a node-local rectangle covers (its bounding box when turned).
+SDL_Rect PixelBounds(const Affine& localToTarget, const Rect& rect) {
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vec2 corner : {rect.Min(), Vec2{rect.x + rect.width, rect.y}, rect.Max(), Vec2{rect.x, rect.y + rect.height}}) {
+    const Vec2 at = localToTarget.Apply(corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const int x0 = static_cast<int>(std::lround(low.x));
+  const int y0 = static_cast<int>(std::lround(low.y));
+  return {x0, y0, static_cast<int>(std::lround(high.x)) - x0, static_cast<int>(std::lround(high.y)) - y0};
 }
 
 }  // namespace
@@ -668,9 +684,10 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   if (pixelsPerUnitX <= 0.0f || pixelsPerUnitY <= 0.0f) return;
   const Rect rect = text.Transform().Rect();
   TextRequest request;
-  request.text = text.text;
   request.pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnitY));
   if (request.pixelSize < 1) return;
+  request.text = FirstCharacters(
+      text.text, CharactersThatFit(rect.width * pixelsPerUnitX, rect.height * pixelsPerUnitY, request.pixelSize));
   request.color = text.color;
   request.bold = text.bold;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width * pixelsPerUnitX)) : 0;
@@ -701,6 +718,19 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   const float outlineX = outline / pixelsPerUnitX;
   const float outlineY = outline / pixelsPerUnitY;
   box = {box.x - outlineX, box.y - outlineY, box.width + 2.0f * outlineX, box.height + 2.0f * outlineY};
+
+  // The text shows inside its own rectangle only (grown by its outline and its shadow's offset): a
+  // text longer than its box is cut at the box's edges instead of spilling over its neighbours.
+  Rect visible{rect.x - outlineX, rect.y - outlineY, rect.width + 2.0f * outlineX, rect.height + 2.0f * outlineY};
+  if (text.HasShadow()) {
+    visible.x += std::min(0.0f, text.shadowOffset.x);
+    visible.y += std::min(0.0f, text.shadowOffset.y);
+    visible.width += std::fabs(text.shadowOffset.x);
+    visible.height += std::fabs(text.shadowOffset.y);
+  }
+  const SDL_Rect clip = Intersect(clipStack_.back(), PixelBounds(localToTarget, visible));
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
 
   const bool upright = settings_.fastPaths && IsUpright(localToTarget);
   auto copy = [this, &localToTarget, upright](SDL_Texture* drawn, const Rect& where, float alpha) {
@@ -735,9 +765,10 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
     }
     const TextTexture again = texts_->Get(request);
     if (again.texture) copy(again.texture, box, alpha);
-    return;
+  } else {
+    copy(texture.texture, box, alpha);
   }
-  copy(texture.texture, box, alpha);
+  SDL_RenderSetClipRect(renderer_, &clipStack_.back());
 }
 
 void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha) {
