@@ -700,10 +700,22 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   if (!texture.texture) return;
   ++stats_.texts;
 
+  // Wrapped text with more lines than its box holds shows the lines that fit whole, from the first
+  // (at least one): the texture's rows below them are left out of the layout and the copy.
+  int rows = texture.height;
+  if (text.wrap) {
+    const TextCache::LineMetrics lines = texts_->Lines(request.pixelSize, request.bold);
+    const float room = rect.height * pixelsPerUnitY;
+    if (lines.skip > 0 && static_cast<float>(texture.height - 2 * request.outlinePixels) > room + 0.5f) {
+      const int fit = std::max(1, static_cast<int>((room - static_cast<float>(lines.height)) / lines.skip) + 1);
+      rows = std::min(texture.height, (fit - 1) * lines.skip + lines.height + 2 * request.outlinePixels);
+    }
+  }
+
   // Laid out by the glyphs alone; an outline grows the box by its width on every side.
   const float outline = static_cast<float>(request.outlinePixels);
   const float width = (static_cast<float>(texture.width) - 2.0f * outline) / pixelsPerUnitX;
-  const float height = (static_cast<float>(texture.height) - 2.0f * outline) / pixelsPerUnitY;
+  const float height = (static_cast<float>(rows) - 2.0f * outline) / pixelsPerUnitY;
   Rect box{rect.x, rect.y, width, height};
   switch (text.horizontalAlign) {
     case HorizontalAlign::Left: break;
@@ -733,7 +745,7 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   SDL_RenderSetClipRect(renderer_, &clip);
 
   const bool upright = settings_.fastPaths && IsUpright(localToTarget);
-  auto copy = [this, &localToTarget, upright](SDL_Texture* drawn, const Rect& where, float alpha) {
+  auto copy = [this, &localToTarget, upright, rows](SDL_Texture* drawn, const Rect& where, float alpha) {
     const TargetQuad quad = QuadFor(localToTarget, where);
     const SDL_FRect destination = DestinationOf(quad);
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
@@ -741,15 +753,16 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
     int width = 0;
     int height = 0;
     SDL_QueryTexture(drawn, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{0, 0, width, std::min(height, rows)};
     // The texture was made at the drawn size: a destination off by a rounding error is the
     // texture's own size, copied one to one instead of stretched by a pixel.
-    if (upright && std::fabs(destination.w - static_cast<float>(width)) < 0.01f &&
-        std::fabs(destination.h - static_cast<float>(height)) < 0.01f) {
-      const SDL_Rect exact = OneToOne(destination, width, height);
-      SDL_RenderCopy(renderer_, drawn, nullptr, &exact);
+    if (upright && std::fabs(destination.w - static_cast<float>(source.w)) < 0.01f &&
+        std::fabs(destination.h - static_cast<float>(source.h)) < 0.01f) {
+      const SDL_Rect exact = OneToOne(destination, source.w, source.h);
+      SDL_RenderCopy(renderer_, drawn, &source, &exact);
       return;
     }
-    SDL_RenderCopyExF(renderer_, drawn, nullptr, &destination, quad.angleDegrees, nullptr,
+    SDL_RenderCopyExF(renderer_, drawn, &source, &destination, quad.angleDegrees, nullptr,
                       quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   };
   const float alpha = text.color.a * groupAlpha;

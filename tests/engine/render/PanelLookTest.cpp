@@ -174,6 +174,22 @@ TEST_F(OffscreenRender, TextIsClippedToItsBox) {
   EXPECT_GT(CountPixels(outlined, 0, 100, 0, 200, reddish), 50);
 }
 
+// Wrapped text with more lines than its box holds shows whole lines only: no sliver of the first
+// line that does not fit is left at the bottom of the box.
+TEST_F(OffscreenRender, WrappedTextShowsTheLinesThatFitWhole) {
+  auto whitish = [](Rgb c) { return c.r > 100 && c.g > 100 && c.b > 100; };
+  const TextCache::LineMetrics lines = renderer->Texts().Lines(20, false);
+  ASSERT_GT(lines.skip, 0);
+  // Room for one line and most of the next: image rows from 40 down.
+  const int boxHeight = lines.height + lines.skip * 3 / 4;
+  Text* text = AddBox(scene.Root(), 0, 160 - boxHeight, 100, boxHeight)->AddComponent<Text>(std::string(200, 'H'), 20.0f);
+  text->wrap = true;
+  text->verticalAlign = VerticalAlign::Top;
+  const Png png = RenderToPng();
+  EXPECT_GT(CountPixels(png, 0, 100, 40, 40 + lines.height, whitish), 100) << "the first line";
+  EXPECT_EQ(CountPixels(png, 0, 100, 40 + lines.height, 200, whitish), 0) << "nothing of the second";
+}
+
 TEST_F(OffscreenRender, RectMaskClipsItsSubtreeAndMasksNest) {
   // Mask at canvas (20, 20) 60 x 60: image columns 20..80, rows 120..180.
   Node* mask = AddBox(scene.Root(), 20, 20, 60, 60);
