@@ -26,7 +26,7 @@ TEST(CoinGrantsTest, ANegativeGrantGivesWayToTheBuiltInAmountWithAnErrorLine) {
   const Case cases[] = {
       {CoinGrant::StartCurrency, 500},
       {CoinGrant::RewardAdCurrencyValue, 100},
-      {CoinGrant::RewardAfterFinishPart, 215},
+      {CoinGrant::RewardAfterFinishPart, 250},
   };
   for (const Case& c : cases) {
     const std::string member = CoinGrantName(c.grant);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "game/config/CoinGrants.h"
 #include "game/pictures/CollectionFixture.h"
 
 namespace game {
@@ -176,7 +177,7 @@ TEST_F(PictureCollectionManagerTest, ANegativeRewardPaysTheBuiltInReward) {
   Start();
   engine::ScopedLogCapture log;
   CompleteCurrentPart();
-  EXPECT_EQ(currency.silentAdds, std::vector<int>{215});
+  EXPECT_EQ(currency.silentAdds, std::vector<int>{BuiltInCoinGrant(CoinGrant::RewardAfterFinishPart)});
   EXPECT_EQ(log->Count(engine::LogLevel::Error, "[PictureCollectionManager] RewardAfterFinishPart is -5000 coins"), 1);
 }
 

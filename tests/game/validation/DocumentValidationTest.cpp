@@ -115,7 +115,7 @@ const BrokenDocumentCase kBrokenDocuments[] = {
     {"AdRewardThatTakesCoins", [](Json& d) { d["basic"]["RewardAdCurrencyValue"] = -100; }, Severity::Error, "basic",
      "", "RewardAdCurrencyValue", "a reward cannot take coins; the game grants its built-in 100"},
     {"PartRewardThatTakesCoins", [](Json& d) { d["basic"]["RewardAfterFinishPart"] = -5000; }, Severity::Error,
-     "basic", "", "RewardAfterFinishPart", "a reward cannot take coins; the game grants its built-in 215"},
+     "basic", "", "RewardAfterFinishPart", "a reward cannot take coins; the game grants its built-in 250"},
     {"JackpotThatTakesCoins", [](Json& d) { d["slot_results"]["JackpotReward"] = {{"Items", {{"CoinReward", -50}}}}; },
      Severity::Error, "slot_results", "jackpot reward \"Items\"", "CoinReward", "the game pays nothing for it"},
     {"RefillPeriodUnderASecond", [](Json& d) { d["basic"]["NextRefillTimeInSeconds"] = 0.001; }, Severity::Error,
