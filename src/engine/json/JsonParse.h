@@ -8,7 +8,13 @@
 
 namespace engine {
 
-// nullopt on malformed text; `error` (if given) receives the parser's message with its position.
+// Objects and arrays nested deeper than this are refused as malformed. The game's own documents
+// (save, catalogue, remote documents) nest a handful of levels; text nested thousands deep would
+// overflow the stack of every walk over the document (writing it out, copying, comparing).
+inline constexpr int kMaxJsonDepth = 64;
+
+// nullopt on malformed text, or on objects and arrays nested deeper than kMaxJsonDepth; `error` (if
+// given) receives the parser's message with its position, or says how deep the limit is.
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TargetQuad.h"
+#include "engine/render/TextBudget.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -125,6 +127,20 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) return {a.x, a.y, 0, 0};
   return result;
+}
+
+// The whole target pixels a node-local rectangle covers (its bounding box when turned).
+SDL_Rect PixelBounds(const Affine& localToTarget, const Rect& rect) {
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vec2 corner : {rect.Min(), Vec2{rect.x + rect.width, rect.y}, rect.Max(), Vec2{rect.x, rect.y + rect.height}}) {
+    const Vec2 at = localToTarget.Apply(corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const int x0 = static_cast<int>(std::lround(low.x));
+  const int y0 = static_cast<int>(std::lround(low.y));
+  return {x0, y0, static_cast<int>(std::lround(high.x)) - x0, static_cast<int>(std::lround(high.y)) - y0};
 }
 
 }  // namespace
@@ -668,9 +684,10 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   if (pixelsPerUnitX <= 0.0f || pixelsPerUnitY <= 0.0f) return;
   const Rect rect = text.Transform().Rect();
   TextRequest request;
-  request.text = text.text;
   request.pixelSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnitY));
   if (request.pixelSize < 1) return;
+  request.text = FirstCharacters(
+      text.text, CharactersThatFit(rect.width * pixelsPerUnitX, rect.height * pixelsPerUnitY, request.pixelSize));
   request.color = text.color;
   request.bold = text.bold;
   request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width * pixelsPerUnitX)) : 0;
@@ -683,10 +700,22 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   if (!texture.texture) return;
   ++stats_.texts;
 
+  // Wrapped text with more lines than its box holds shows the lines that fit whole, from the first
+  // (at least one): the texture's rows below them are left out of the layout and the copy.
+  int rows = texture.height;
+  if (text.wrap) {
+    const TextCache::LineMetrics lines = texts_->Lines(request.pixelSize, request.bold);
+    const float room = rect.height * pixelsPerUnitY;
+    if (lines.skip > 0 && static_cast<float>(texture.height - 2 * request.outlinePixels) > room + 0.5f) {
+      const int fit = std::max(1, static_cast<int>((room - static_cast<float>(lines.height)) / lines.skip) + 1);
+      rows = std::min(texture.height, (fit - 1) * lines.skip + lines.height + 2 * request.outlinePixels);
+    }
+  }
+
   // Laid out by the glyphs alone; an outline grows the box by its width on every side.
   const float outline = static_cast<float>(request.outlinePixels);
   const float width = (static_cast<float>(texture.width) - 2.0f * outline) / pixelsPerUnitX;
-  const float height = (static_cast<float>(texture.height) - 2.0f * outline) / pixelsPerUnitY;
+  const float height = (static_cast<float>(rows) - 2.0f * outline) / pixelsPerUnitY;
   Rect box{rect.x, rect.y, width, height};
   switch (text.horizontalAlign) {
     case HorizontalAlign::Left: break;
@@ -702,8 +731,21 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
   const float outlineY = outline / pixelsPerUnitY;
   box = {box.x - outlineX, box.y - outlineY, box.width + 2.0f * outlineX, box.height + 2.0f * outlineY};
 
+  // The text shows inside its own rectangle only (grown by its outline and its shadow's offset): a
+  // text longer than its box is cut at the box's edges instead of spilling over its neighbours.
+  Rect visible{rect.x - outlineX, rect.y - outlineY, rect.width + 2.0f * outlineX, rect.height + 2.0f * outlineY};
+  if (text.HasShadow()) {
+    visible.x += std::min(0.0f, text.shadowOffset.x);
+    visible.y += std::min(0.0f, text.shadowOffset.y);
+    visible.width += std::fabs(text.shadowOffset.x);
+    visible.height += std::fabs(text.shadowOffset.y);
+  }
+  const SDL_Rect clip = Intersect(clipStack_.back(), PixelBounds(localToTarget, visible));
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+
   const bool upright = settings_.fastPaths && IsUpright(localToTarget);
-  auto copy = [this, &localToTarget, upright](SDL_Texture* drawn, const Rect& where, float alpha) {
+  auto copy = [this, &localToTarget, upright, rows](SDL_Texture* drawn, const Rect& where, float alpha) {
     const TargetQuad quad = QuadFor(localToTarget, where);
     const SDL_FRect destination = DestinationOf(quad);
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
@@ -711,15 +753,16 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
     int width = 0;
     int height = 0;
     SDL_QueryTexture(drawn, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{0, 0, width, std::min(height, rows)};
     // The texture was made at the drawn size: a destination off by a rounding error is the
     // texture's own size, copied one to one instead of stretched by a pixel.
-    if (upright && std::fabs(destination.w - static_cast<float>(width)) < 0.01f &&
-        std::fabs(destination.h - static_cast<float>(height)) < 0.01f) {
-      const SDL_Rect exact = OneToOne(destination, width, height);
-      SDL_RenderCopy(renderer_, drawn, nullptr, &exact);
+    if (upright && std::fabs(destination.w - static_cast<float>(source.w)) < 0.01f &&
+        std::fabs(destination.h - static_cast<float>(source.h)) < 0.01f) {
+      const SDL_Rect exact = OneToOne(destination, source.w, source.h);
+      SDL_RenderCopy(renderer_, drawn, &source, &exact);
       return;
     }
-    SDL_RenderCopyExF(renderer_, drawn, nullptr, &destination, quad.angleDegrees, nullptr,
+    SDL_RenderCopyExF(renderer_, drawn, &source, &destination, quad.angleDegrees, nullptr,
                       quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   };
   const float alpha = text.color.a * groupAlpha;
@@ -735,9 +778,10 @@ void SdlRenderer::DrawText(const Text& text, const Affine& localToTarget, float 
     }
     const TextTexture again = texts_->Get(request);
     if (again.texture) copy(again.texture, box, alpha);
-    return;
+  } else {
+    copy(texture.texture, box, alpha);
   }
-  copy(texture.texture, box, alpha);
+  SDL_RenderSetClipRect(renderer_, &clipStack_.back());
 }
 
 void SdlRenderer::DrawParticles(const ParticleEmitter& emitter, float groupAlpha) {

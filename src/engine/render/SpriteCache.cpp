@@ -11,6 +11,7 @@
 
 #include "engine/json/FileText.h"
 #include "engine/platform/BitCast.h"
+#include "engine/platform/ContentPath.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -69,7 +70,12 @@ void SpriteCache::ReportMissing(const std::string& path, const char* reason) {
 }
 
 SurfacePtr SpriteCache::LoadSurface(const std::string& path, int width, int height) {
-  const std::filesystem::path file = contentRoot_ / path;
+  const std::optional<std::filesystem::path> inside = ResolveInsideFolder(contentRoot_, path);
+  if (!inside) {
+    ReportMissing(path, "not a path inside the content folder");
+    return nullptr;
+  }
+  const std::filesystem::path& file = *inside;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     ReportMissing(path, nullptr);

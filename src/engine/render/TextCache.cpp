@@ -123,6 +123,13 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return raw;
 }
 
+TextCache::LineMetrics TextCache::Lines(int pixelSize, bool bold) {
+  if (!ttfReady_) return {};
+  TTF_Font* font = Font(std::clamp(pixelSize, 1, kMaxPixelSize), bold);
+  if (!font) return {};
+  return {TTF_FontHeight(font), TTF_FontLineSkip(font)};
+}
+
 TextTexture TextCache::Get(const TextRequest& request) {
   if (!ttfReady_ || request.text.empty()) return {};
   const int pixelSize = std::clamp(request.pixelSize, 1, kMaxPixelSize);

@@ -57,6 +57,14 @@ class TextCache {
   // A null texture when the text is empty or the font cannot be opened (logged once per file).
   // The texture stays valid until the next Get.
   TextTexture Get(const TextRequest& request);
+
+  // A line of the font at a size, in pixels: its height, and the distance from one line's top to
+  // the next in wrapped text (both 0 when the font cannot be opened).
+  struct LineMetrics {
+    int height = 0;
+    int skip = 0;
+  };
+  LineMetrics Lines(int pixelSize, bool bold);
   std::size_t TextureCount() const { return textures_.Size(); }
   std::size_t TextureBytes() const { return textures_.Bytes(); }
   // Bounds the pixel bytes of its textures, dropping the least recently used first.

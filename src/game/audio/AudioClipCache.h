@@ -21,10 +21,12 @@ class AudioClipCache {
  public:
   explicit AudioClipCache(std::vector<std::filesystem::path> folders);
 
-  // nullptr (the device logs why) when the clip cannot be found or read.
+  // nullptr (the device logs why) when the clip cannot be found or read, or (logged here) when its
+  // path leaves the folders.
   std::shared_ptr<engine::AudioClip> Get(engine::AudioDevice& device, const std::string& clipPath);
   // Where `clipPath` resolves: the first folder holding it, else the first folder (or the path
-  // itself when it is absolute or there are no folders).
+  // itself when there are no folders); an empty path when `clipPath` is absolute or climbs out of
+  // the folders (engine/platform/ContentPath.h).
   std::filesystem::path Resolve(const std::string& clipPath) const;
 
  private:

@@ -1,10 +1,12 @@
 #include "game/core/CatalogueReader.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "engine/json/FileText.h"
 #include "engine/json/JsonParse.h"
+#include "engine/platform/ContentPath.h"
 #include "game/core/StorageEnums.h"
 
 namespace game {
@@ -38,15 +40,53 @@ const Json& Array(const Json& object, const std::string& path, const char* name)
   return value;
 }
 
-std::string String(const Json& object, const std::string& path, const char* name) {
-  const Json& value = Member(object, path, name);
-  if (!value.is_string()) Fail(Join(path, name), "expected a string");
-  return value.get<std::string>();
+// Characters of UTF-8 text (the parser has checked the encoding): every byte but a continuation.
+std::size_t CharacterCount(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string OptionalString(const Json& object, const char* name) {
+std::string Checked(std::string text, const std::string& where, std::size_t limit) {
+  if (const std::size_t length = CharacterCount(text); length > limit)
+    Fail(where, std::to_string(length) + " characters, over the limit of " + std::to_string(limit));
+  return text;
+}
+
+std::string String(const Json& object, const std::string& path, const char* name,
+                   std::size_t limit = kMaxCatalogueIdLength) {
+  const Json& value = Member(object, path, name);
+  if (!value.is_string()) Fail(Join(path, name), "expected a string");
+  return Checked(value.get<std::string>(), Join(path, name), limit);
+}
+
+std::string OptionalString(const Json& object, const std::string& path, const char* name, std::size_t limit) {
   auto found = object.find(name);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+  if (found == object.end() || !found->is_string()) return {};
+  return Checked(found->get<std::string>(), Join(path, name), limit);
+}
+
+// The text in quotes, control characters written as JSON escapes (a NUL would end the message).
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x20) {
+      quoted += c;
+      continue;
+    }
+    constexpr const char* kHex = "0123456789abcdef";
+    quoted += std::string("\\u00") + kHex[(c >> 4) & 0xF] + kHex[c & 0xF];
+  }
+  return quoted + "\"";
+}
+
+// A sprite or clip path; empty (naming nothing) is for the validator to report.
+std::string ContentPath(std::string text, const std::string& where) {
+  text = Checked(std::move(text), where, kMaxCataloguePathLength);
+  if (!text.empty() && !engine::IsPathInsideFolder(text)) Fail(where, Quoted(text) + " is not a path inside the content folder");
+  return text;
+}
+std::string ContentPath(const Json& object, const std::string& path, const char* name) {
+  return ContentPath(String(object, path, name, kMaxCataloguePathLength), Join(path, name));
 }
 
 int Int(const Json& object, const std::string& path, const char* name) {
@@ -121,19 +161,20 @@ StorageItemSo ReadFamily(const Json& json, const std::string& path) {
   family._id = String(json, path, "id");
   family._itemType = Named<StorageItemType>(Member(json, path, "type"), Join(path, "type"), ParseItemType,
                                             "item type");
-  family._familyName = String(json, path, "familyName");
+  family._familyName = String(json, path, "familyName", kMaxCatalogueNameLength);
   const Json& levels = Array(json, path, "levels");
   if (levels.empty()) Fail(Join(path, "levels"), "a family needs at least one level");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::string levelPath = Index(Join(path, "levels"), i);
     StorageItemLevelDataSo level;
     level._id = String(levels[i], levelPath, "id");
-    level._name = String(levels[i], levelPath, "name");
-    level._description = String(levels[i], levelPath, "description");
+    level._name = String(levels[i], levelPath, "name", kMaxCatalogueNameLength);
+    level._description = String(levels[i], levelPath, "description", kMaxCatalogueDescriptionLength);
     level._level = Int(levels[i], levelPath, "level");
-    level._sprite = String(levels[i], levelPath, "sprite");
-    level._chestQueueObject = OptionalString(levels[i], "chestQueueObject");
-    level._remoteDataChestId = OptionalString(levels[i], "remoteDataChestId");
+    level._sprite = ContentPath(levels[i], levelPath, "sprite");
+    level._chestQueueObject = ContentPath(OptionalString(levels[i], levelPath, "chestQueueObject", kMaxCataloguePathLength),
+                                          Join(levelPath, "chestQueueObject"));
+    level._remoteDataChestId = OptionalString(levels[i], levelPath, "remoteDataChestId", kMaxCatalogueIdLength);
     if (!family._levels.empty() && level._level <= family._levels.back()._level)
       Fail(Join(levelPath, "level"), "levels must be listed lowest first, each above the one before");
     family._levels.push_back(std::move(level));
@@ -145,15 +186,15 @@ PictureDataSo ReadPicture(const Json& json, const std::string& path, const std::
   PictureDataSo picture;
   picture._id = String(json, path, "id");
   picture._gridSize = Pair(json, path, "gridSize");
-  picture._thumbnailImage = String(json, path, "thumbnailImage");
-  picture._pictureSign = String(json, path, "pictureSign");
+  picture._thumbnailImage = ContentPath(json, path, "thumbnailImage");
+  picture._pictureSign = ContentPath(json, path, "pictureSign");
   const Json& parts = Array(json, path, "parts");
   if (parts.empty()) Fail(Join(path, "parts"), "a picture needs at least one part");
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string partPath = Index(Join(path, "parts"), i);
     PicturePartDataSo part;
     part._position = Pair(parts[i], partPath, "position");
-    part._partImage = String(parts[i], partPath, "partImage");
+    part._partImage = ContentPath(parts[i], partPath, "partImage");
     part._gridData = ReadGrid(Member(parts[i], partPath, "grid"), Join(partPath, "grid"), shapeIds);
     picture._parts.push_back(std::move(part));
   }
@@ -170,7 +211,7 @@ std::vector<Setting> ReadAudioList(const Json& audio, const char* name, Parse pa
     Setting setting;
     setting.placementType = Named<decltype(setting.placementType)>(Member(list[i], path, "placement"),
                                                                    Join(path, "placement"), parse, what);
-    setting.audioClip = String(list[i], path, "clip");
+    setting.audioClip = ContentPath(list[i], path, "clip");
     auto volume = list[i].find("volume");
     setting.volume = volume == list[i].end() ? 1.0f : Float(*volume, Join(path, "volume"));
     settings.push_back(std::move(setting));
@@ -194,9 +235,11 @@ void ReadInto(InGameDataSo& data, const Json& root) {
   const Json& rarities = Array(pieceTemplate, "pieceTemplate", "raritySprites");
   if (sides.size() != 3) Fail("pieceTemplate.sideSprites", "expected three sprites (Hole, Straight, Nipple)");
   if (rarities.size() != kPieceRarityCount) Fail("pieceTemplate.raritySprites", "expected five sprites");
-  for (std::size_t i = 0; i < 3; ++i) data._pieceTemplate.sideSprites[i] = sides[i].get<std::string>();
+  for (std::size_t i = 0; i < 3; ++i)
+    data._pieceTemplate.sideSprites[i] = ContentPath(sides[i].get<std::string>(), Index("pieceTemplate.sideSprites", i));
   for (std::size_t i = 0; i < kPieceRarityCount; ++i)
-    data._pieceTemplate.raritySprites[i] = rarities[i].get<std::string>();
+    data._pieceTemplate.raritySprites[i] =
+        ContentPath(rarities[i].get<std::string>(), Index("pieceTemplate.raritySprites", i));
 
   const Json& pictures = Array(root, "", "pictures");
   std::set<std::string> pictureIds;
@@ -211,6 +254,11 @@ void ReadInto(InGameDataSo& data, const Json& root) {
   if (!gridSize.is_array() || gridSize.size() != 2 || !gridSize[0].is_number_integer() ||
       !gridSize[1].is_number_integer() || gridSize[0].get<int>() < 1 || gridSize[1].get<int>() < 1)
     Fail("storage.gridSize", "expected two positive integers [columns, rows]");
+  if (gridSize[0].get<int>() != kStorageGridColumns || gridSize[1].get<int>() != kStorageGridRows)
+    Fail("storage.gridSize", "expected [" + std::to_string(kStorageGridColumns) + ", " + std::to_string(kStorageGridRows) +
+                                 "]: the storage screens draw a " + std::to_string(kStorageGridColumns) + " × " +
+                                 std::to_string(kStorageGridRows) + " grid, not " + gridSize[0].dump() + " × " +
+                                 gridSize[1].dump());
   data._storageData._gridSize = {gridSize[0].get<int>(), gridSize[1].get<int>()};
   const Json& families = Array(storage, "storage", "basicStorageItems");
   for (std::size_t i = 0; i < families.size(); ++i)

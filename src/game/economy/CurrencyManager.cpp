@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/analytics/CommodityTransactionAnalytics.h"
 #include "game/config/BasicRemoteData.h"
+#include "game/config/CoinGrants.h"
 #include "game/economy/CurrencyEventArgs.h"
 #include "game/save/GameSave.h"
 
@@ -18,7 +19,6 @@ namespace {
 // Built-in values of BasicRemoteData, used when no remote configuration is wired.
 constexpr int kDefaultMaxCoinsFromEnergy = 47;
 constexpr int kDefaultRefillCoinReward = 1;
-constexpr int kDefaultRewardAdCurrencyValue = 100;
 
 // The latest refill moment a save may hold (2200-01-01T00:00Z): far beyond any real refill, and
 // with any usable period still well inside the clock's range. Anything later, earlier than the
@@ -325,8 +325,8 @@ int CurrencyManager::RefillCoinReward() const {
 }
 
 int CurrencyManager::RewardAdCurrencyValue() const {
-  return remoteConfig_ ? remoteConfig_->GetBasicRemoteData().RewardAdCurrencyValue()
-                       : kDefaultRewardAdCurrencyValue;
+  return remoteConfig_ ? CheckedCoinGrant(remoteConfig_->GetBasicRemoteData(), CoinGrant::RewardAdCurrencyValue, kTag)
+                       : BuiltInCoinGrant(CoinGrant::RewardAdCurrencyValue);
 }
 
 }  // namespace game

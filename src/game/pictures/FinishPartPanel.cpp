@@ -10,6 +10,7 @@
 #include "engine/tween/Await.h"
 #include "engine/tween/Factories.h"
 #include "game/config/BasicRemoteData.h"
+#include "game/config/CoinGrants.h"
 #include "game/core/ManagerHandler.h"
 #include "game/pictures/CongratulationsPopup.h"
 #include "game/ui/UiSound.h"
@@ -80,7 +81,9 @@ engine::Task<> FinishPartPanel::ShowCongratulationPopup() {
     co_return;
   }
   IRemoteConfigManager* config = registry->RemoteConfigManager();
-  popup->Show(config ? config->GetBasicRemoteData().RewardAfterFinishPart() : 0);
+  popup->Show(config ? CheckedCoinGrant(config->GetBasicRemoteData(), CoinGrant::RewardAfterFinishPart,
+                                        "[FinishPartPanel] ")
+                     : 0);
   const engine::Vec2 start = popup->CurrencyAnimationStartPosition();
   co_await popup->WaitForClose();
   if (ICurrencyManager* currency = registry->CurrencyManager()) {

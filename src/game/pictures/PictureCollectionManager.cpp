@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/config/BasicRemoteData.h"
+#include "game/config/CoinGrants.h"
 #include "game/core/DataRecords.h"
 #include "game/pictures/PictureState.h"
 #include "game/save/GameSave.h"
@@ -122,7 +123,8 @@ void PictureCollectionManager::SaveGame() {
 void PictureCollectionManager::PicturePartRevealed(const void* sender, const OnPartRevealedEventArgs& args) {
   const int startBalance = _currencyManager ? _currencyManager->BasicCurrency() : 0;
   if (_currencyManager && _remoteConfigManager)
-    _currencyManager->AddCurrencySilent(_remoteConfigManager->GetBasicRemoteData().RewardAfterFinishPart());
+    _currencyManager->AddCurrencySilent(CheckedCoinGrant(_remoteConfigManager->GetBasicRemoteData(),
+                                                         CoinGrant::RewardAfterFinishPart, "[PictureCollectionManager] "));
   onPicturePartRevealed_.Invoke(sender, args);
   if (args.PictureState && args.PictureState->IsRevealed()) TryStartRevealNextPicture();
   ++_transactionId;

@@ -49,7 +49,7 @@ PrivacyPolicyPopup* BuildPrivacyPolicyPopup(engine::Node& parent) {
       AddSecondaryButton(*frame.panel, "OpenResponsiblePlayButton", "Responsible play", {0.0f, kLinksTopY - 2 * kLinkStep});
 
   engine::Node* idNode = frame.panel->AddChild("DeviceIdText");
-  idNode->Transform().SetSize({kPanelSize.x - 120.0f, theme::kCaptionSize * 1.6f});
+  idNode->Transform().SetSize({kPanelSize.x - 80.0f, theme::kCaptionSize * 1.6f});
   idNode->Transform().anchoredPosition = {0.0f, kDeviceIdY};
   auto* deviceIdText = idNode->AddComponent<engine::Text>("Device ID: ", theme::kCaptionSize);
   deviceIdText->color = engine::Color::FromHex(theme::kLavenderDim);

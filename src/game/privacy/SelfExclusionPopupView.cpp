@@ -19,7 +19,7 @@ constexpr float kBodyHeight = 330.0f;
 constexpr float kBodyY = 0.0f;
 constexpr float kDeviceIdY = -250.0f;
 constexpr float kEndDateY = -120.0f;
-constexpr engine::Vec2 kEndDateSize{800.0f, 70.0f};
+constexpr engine::Vec2 kEndDateSize{860.0f, 84.0f};  // one line, or two for the longest dates
 constexpr engine::Vec2 kWellSize{800.0f, 130.0f};
 constexpr float kBackdropAlpha = 0.94f;
 
@@ -60,6 +60,7 @@ SelfExclusionPopup* BuildSelfExclusionPopup(engine::Node& parent) {
   auto* endDateText = endNode->AddComponent<engine::Text>("", theme::kCaptionSize);
   endDateText->color = engine::Color::FromHex(theme::kGold);
   endDateText->bold = true;
+  endDateText->wrap = true;
   endNode->SetActive(false);
 
   engine::Button* copy = AddPrimaryButton(*frame.panel, "CopyDeviceIdButton", "Copy device ID", {0.0f, PopupButtonRowY(frame)});

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/config/BasicRemoteData.h"
+#include "game/config/CoinGrants.h"
 #include "game/save/FirstPlayState.h"
 #include "game/save/GameSaveJson.h"
 #include "game/save/Rijndael.h"
@@ -127,7 +128,8 @@ SaveManager::SaveFileRead SaveManager::ReadSaveFile() {
 void SaveManager::ResolveDependencies() {
   if (_currentSave.gameCount == 0) {
     if (_remoteConfigManager) {
-      _currentSave.basicCurrency = _remoteConfigManager->GetBasicRemoteData().StartCurrency();
+      _currentSave.basicCurrency =
+          CheckedCoinGrant(_remoteConfigManager->GetBasicRemoteData(), CoinGrant::StartCurrency, kLogTag);
     } else {
       LogError("no remote configuration for the start balance; the balance stays " +
                std::to_string(_currentSave.basicCurrency));

@@ -35,7 +35,17 @@ long long SumOfWeights(const Map& entries) {
 SlotResultsDrawData SlotResultsDrawData::From(const SlotResultsRemoteData& document) {
   SlotResultsDrawData data;
   data.results_ = document.Results();
-  data.jackpotReward_ = document.JackpotReward();
+  // A jackpot never takes coins: one rewarded with a negative amount is treated as the built-in
+  // results treat every jackpot, unrewarded (it pays nothing and counts as none).
+  for (const auto& [type, reward] : document.JackpotReward()) {
+    if (reward.CoinReward() >= 0) {
+      data.jackpotReward_.Add(type, reward);
+      continue;
+    }
+    engine::Log::Error(std::string(kLogTag) + "the " + JackpotTypeName(type) + " jackpot of 'slot_results' pays " +
+                       std::to_string(reward.CoinReward()) +
+                       " coins; a jackpot cannot take coins, so it pays nothing, as with the built-in results");
+  }
   const long long total = SumOfWeights(data.results_);
   if (total <= 0) {
     engine::Log::Error(std::string(kLogTag) + "the weights of 'slot_results' sum to " +

@@ -16,7 +16,7 @@ class SlotResultsDrawData final : public ISlotResultsData {
  public:
   SlotResultsDrawData() = default;
   // The document's results, or the default results when their weights sum to 0 or less; the
-  // document's jackpot rewards in every case.
+  // document's jackpot rewards in every case, but for a negative one (logged), which is left out.
   static SlotResultsDrawData From(const SlotResultsRemoteData& document);
 
   const OrderedMap<std::string, SlotResultRemoteData>& Results() const override { return results_; }

@@ -52,7 +52,7 @@ LoaderWindow* BuildLoaderWindow(engine::Node& parent) {
 
   view::AddText(*root, "Title", "STARSPIN", 140.0f, theme::kGold, {960.0f, 224.0f}, {0.0f, 360.0f}, true);
   view::AddText(*root, "Tagline", "Spin the reels, merge the board, reveal the stars", theme::kBodySize,
-                theme::kLavender, {960.0f, 64.0f}, {0.0f, 220.0f});
+                theme::kLavender, {1020.0f, 64.0f}, {0.0f, 220.0f});
 
   LoaderWindow::References refs;
   refs.loaderBar = AddBar(*root);

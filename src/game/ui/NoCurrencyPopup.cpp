@@ -11,6 +11,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/config/BasicRemoteData.h"
+#include "game/config/CoinGrants.h"
 #include "game/core/BuildCheck.h"
 #include "game/core/ManagerHandler.h"
 #include "game/ui/ButtonExtension.h"
@@ -41,7 +42,10 @@ void NoCurrencyPopup::Init() {
   ManagerHandler* registry = Registry();
   IRemoteConfigManager* config = registry ? registry->RemoteConfigManager() : nullptr;
   if (_coinsValue) {
-    _coinsValue->SetText(config ? std::to_string(config->GetBasicRemoteData().RewardAdCurrencyValue()) : "0");
+    const int coins =
+        config ? CheckedCoinGrant(config->GetBasicRemoteData(), CoinGrant::RewardAdCurrencyValue, "[NoCurrencyPopup] ")
+               : 0;
+    _coinsValue->SetText(std::to_string(coins));
   }
   ButtonExtension::SetListener(_closeButton, [this] { ClosePopup(); });
   ButtonExtension::SetListener(_watchAdButton, [this] { WatchAd(); });

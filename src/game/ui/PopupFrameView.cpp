@@ -101,7 +101,7 @@ PopupFrame BuildPopupFrame(engine::Node& parent, const PopupFrameLook& look) {
   frame.title->shadowOffset = {0.0f, -4.0f};
   // The body fills the space between the title and the two button rows at the bottom.
   const float bodyTop = titleY - theme::kHeadingSize * 0.75f - 24.0f;
-  const float bodyBottom = -top + 2 * theme::kButtonHeight + 90.0f;
+  const float bodyBottom = -top + 2 * theme::kButtonHeight + 60.0f;
   const float bodyHeight = bodyTop - bodyBottom > 80.0f ? bodyTop - bodyBottom : 80.0f;
   frame.body = AddLabel(*frame.panel, "Body", look.body, theme::kBodySize, theme::kLavender,
                         {textWidth, bodyHeight}, {0.0f, bodyTop - bodyHeight * 0.5f}, false);

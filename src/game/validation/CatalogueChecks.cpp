@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kRequiredPictures = 3;
-constexpr int kStorageColumns = 5;
-constexpr int kStorageRows = 5;
 
 const char* EdgeName(Edge edge) {
   switch (edge) {
@@ -174,14 +172,6 @@ void CheckPictures(const InGameDataSo& data, const std::string& file, Validation
   }
 }
 
-void CheckStorageGrid(const InGameDataSo& data, const std::string& file, ValidationReport& report) {
-  const Vector2Int size = data._storageData._gridSize;
-  if (size.x != kStorageColumns || size.y != kStorageRows)
-    report.AddError(file, "storage", "gridSize",
-                    "is " + std::to_string(size.x) + " × " + std::to_string(size.y) +
-                        ": the first-play grid and the tutorial's cells are laid out for 5 × 5");
-}
-
 void CheckAudioCues(const InGameDataSo& data, const std::string& file, ValidationReport& report) {
   auto check = [&](const auto& settings, int count, const char* list, auto nameOf) {
     for (int value = 0; value < count; ++value) {
@@ -208,7 +198,6 @@ void CheckAudioCues(const InGameDataSo& data, const std::string& file, Validatio
 void CheckCatalogue(const InGameDataSo& data, const std::string& file, ValidationReport& report) {
   CheckItemFamilies(data, file, report);
   CheckPictures(data, file, report);
-  CheckStorageGrid(data, file, report);
   CheckAudioCues(data, file, report);
 }
 

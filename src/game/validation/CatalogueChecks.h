@@ -1,5 +1,6 @@
 // Checks of the catalogue on its own: item families and their levels, the pictures and their
-// jigsaw grids, the merge grid and the audio cues. `file` names the catalogue in the report.
+// jigsaw grids and the audio cues (the reader itself refuses a merge grid other than 5 × 5).
+// `file` names the catalogue in the report.
 #pragma once
 
 #include <string>
@@ -16,7 +17,6 @@ void CheckItemFamilies(const InGameDataSo& data, const std::string& file, Valida
 void CheckPictures(const InGameDataSo& data, const std::string& file, ValidationReport& report);
 void CheckJigsawGrid(const InGameDataSo& data, const GridDataSo& grid, const std::string& record,
                      const std::string& file, ValidationReport& report);
-void CheckStorageGrid(const InGameDataSo& data, const std::string& file, ValidationReport& report);
 void CheckAudioCues(const InGameDataSo& data, const std::string& file, ValidationReport& report);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/platform/OpenUrl.h"
+#include "game/config/CoinGrants.h"
 #include "game/core/StorageEnums.h"
 #include "game/validation/CatalogueLocations.h"
 
@@ -25,14 +26,16 @@ void CheckBasic(const RemoteDocumentSet& docs, ValidationReport& report) {
     report.AddError(file, "", "RefillCoinReward",
                     "is " + std::to_string(basic.RefillCoinReward()) +
                         ": a refill must add at least one coin; the game uses its built-in reward");
-  const std::pair<const char*, int> amounts[] = {
-      {"StartCurrency", basic.StartCurrency()},
-      {"RewardAdCurrencyValue", basic.RewardAdCurrencyValue()},
-      {"RewardAfterFinishPart", basic.RewardAfterFinishPart()},
-      {"MaxCoinsFromEnergy", basic.MaxCoinsFromEnergy()},
-  };
-  for (const auto& [member, value] : amounts)
-    if (value < 0) report.AddError(file, "", member, "is " + std::to_string(value) + ": coins cannot be negative");
+  for (const CoinGrant grant : kCoinGrants) {
+    const int coins = CoinGrantAmount(basic, grant);
+    if (!IsUsableCoinGrant(coins))
+      report.AddError(file, "", CoinGrantName(grant),
+                      "is " + std::to_string(coins) + ": a reward cannot take coins; the game grants its built-in " +
+                          std::to_string(BuiltInCoinGrant(grant)));
+  }
+  if (basic.MaxCoinsFromEnergy() < 0)
+    report.AddError(file, "", "MaxCoinsFromEnergy",
+                    "is " + std::to_string(basic.MaxCoinsFromEnergy()) + ": coins cannot be negative");
 }
 
 void CheckRarityWeights(const OrderedMap<PieceRarity, int>& map, const std::string& file, const std::string& record,
@@ -86,7 +89,8 @@ void CheckSlotResults(const RemoteDocumentSet& docs, ValidationReport& report) {
   for (const auto& [type, reward] : docs.slotResults.JackpotReward())
     if (reward.CoinReward() < 0)
       report.AddError(file, "jackpot reward " + Quoted(JackpotTypeName(type)), "CoinReward",
-                      "is " + std::to_string(reward.CoinReward()) + ": a jackpot cannot take coins");
+                      "is " + std::to_string(reward.CoinReward()) +
+                          ": a jackpot cannot take coins; the game pays nothing for it and counts it as none");
 }
 
 void CheckSlotItemWeights(const RemoteDocumentSet& docs, ValidationReport& report) {

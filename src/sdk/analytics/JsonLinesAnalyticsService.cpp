@@ -1,10 +1,10 @@
 #include "sdk/analytics/JsonLinesAnalyticsService.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/LineFile.h"
 #include "engine/platform/Log.h"
 
 namespace sdk {
@@ -61,10 +61,10 @@ void JsonLinesAnalyticsService::Append(const std::string& line) {
                        ": " + error.message());
     return;
   }
-  std::ofstream out(eventsFile_, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  if (!out) engine::Log::Error(std::string(kTag) + "Cannot append to " + eventsFile_.string());
+  std::string reason;
+  if (!engine::AppendWholeLine(eventsFile_, line, reason))
+    engine::Log::Error(std::string(kTag) + "Cannot append to " + eventsFile_.string() + " (" + reason +
+                       "); the event is dropped");
 }
 
 }  // namespace sdk

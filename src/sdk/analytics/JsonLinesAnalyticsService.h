@@ -1,8 +1,9 @@
 // The local analytics service: while collection is on, every event is appended to
 // "analytics/events.jsonl" in the data folder as one JSON object per line,
 //   {"time": "<UTC ISO 8601>", "name": "<event>", "params": {<name>: <string|int|double>}}
-// with the parameters in the order given. Collection starts off: nothing is recorded until the
-// game turns it on.
+// with the parameters in the order given. Each line is written whole or not at all (a full disk
+// drops the event with an error line and leaves the file as it was). Collection starts off:
+// nothing is recorded until the game turns it on.
 #pragma once
 
 #include <filesystem>

@@ -32,3 +32,53 @@ TEST(JsonParseTest, ReadsOnlyTheGivenView) {
   ASSERT_TRUE(document);
   EXPECT_EQ((*document)["a"], 1);
 }
+
+namespace {
+
+// `levels` containers, each the only member of the one around it: [[…]] or {"a":{"a":…}}.
+std::string Nested(int levels, bool objects) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += objects ? R"({"a":)" : "[";
+  text += "1";
+  for (int i = 0; i < levels; ++i) text += objects ? "}" : "]";
+  return text;
+}
+
+}  // namespace
+
+TEST(JsonParseTest, ContainersNestedPastTheLimitAreRefusedAsMalformed) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"arrays at the limit", Nested(kMaxJsonDepth, false), true},
+      {"objects at the limit", Nested(kMaxJsonDepth, true), true},
+      {"arrays one past it", Nested(kMaxJsonDepth + 1, false), false},
+      {"objects one past it", Nested(kMaxJsonDepth + 1, true), false},
+      {"50,000 arrays deep", Nested(50'000, false), false},
+      {"past it inside a list of shallow ones", "[1, {\"b\": 2}, " + Nested(kMaxJsonDepth, false) + "]", false},
+      {"brackets inside a string count for nothing", "[\"" + std::string(1000, '[') + "\"]", true},
+      {"an unclosed deep prefix", std::string(50'000, '['), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const auto document = ParseJson(c.text, &error);
+    EXPECT_EQ(document.has_value(), c.reads) << error;
+    if (!c.reads) {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(ParseJson(Nested(kMaxJsonDepth + 1, true), &error));
+  EXPECT_NE(error.find("nested over the limit of 64 levels"), std::string::npos) << error;
+}
+
+TEST(JsonParseTest, ADocumentAtTheLimitWritesOutAndCopies) {
+  const auto document = ParseJson(Nested(kMaxJsonDepth, true));
+  ASSERT_TRUE(document);
+  const nlohmann::ordered_json copy = *document;
+  EXPECT_EQ(copy.dump(), Nested(kMaxJsonDepth, true));
+}

@@ -126,6 +126,27 @@ TEST_F(OffscreenRender, SvgIsRasterisedPerDrawnSize) {
   EXPECT_LT(big.width, 90 + SpriteCache::kSizeStep);
 }
 
+// A sprite path is read inside the content folder only: a file reached by an absolute path or by
+// climbing out of the folder is not drawn, though it is there and is an image.
+TEST_F(OffscreenRender, SpritesOutsideTheContentFolderAreNotRead) {
+  SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+  const std::filesystem::path outside = output.Path() / "outside.png";
+  ASSERT_EQ(IMG_SavePNG(green.get(), outside.string().c_str()), 0);
+  const std::string climbing =
+      (std::filesystem::path("..") / outside.parent_path().filename() / outside.filename()).string();
+  ASSERT_EQ(content.Path().parent_path(), output.Path().parent_path()) << "both temporary folders side by side";
+
+  ScopedLogCapture log;
+  AddColorBox(0, 0, 50, 100, Color::White())->SetSprite(outside.string());
+  AddColorBox(50, 0, 50, 100, Color::White())->SetSprite(climbing);
+  const Png png = RenderToPng();
+  EXPECT_EQ(renderer->LastFrame().missingSprites, 2u);
+  EXPECT_NE(png.At(25, 150).g, 255);
+  EXPECT_NE(png.At(75, 150).g, 255);
+  EXPECT_EQ(log->Count(LogLevel::Warning, "not a path inside the content folder"), 2);
+}
+
 TEST_F(OffscreenRender, MissingSpriteWarnsOncePerPathAndDrawsAQuietPlaceholder) {
   ScopedLogCapture log;
   WriteFile("art/broken.svg", "this is not an image");

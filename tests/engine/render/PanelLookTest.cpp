@@ -2,6 +2,8 @@
 // sprites, outlined and shadowed text, and clipping by a RectMask.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/OffscreenFixture.h"
 #include "engine/scene/RectMask.h"
 #include "engine/scene/Text.h"
@@ -130,6 +132,62 @@ TEST_F(OffscreenRender, TextShadowIsACopyMovedByItsOffset) {
   // Right of the stem there is shadow, left of it none.
   EXPECT_GT(CountPixels(shadowed, 50, 100, 0, 200, dark), 0);
   EXPECT_EQ(CountPixels(shadowed, 0, 45, 0, 200, dark), 0);
+}
+
+// A text longer than its box shows inside the box only, whether it runs on in one line or wraps
+// into more lines than the box holds; a text that fits is drawn whole, its outline included.
+TEST_F(OffscreenRender, TextIsClippedToItsBox) {
+  auto whitish = [](Rgb c) { return c.r > 100 && c.g > 100 && c.b > 100; };
+  struct Case {
+    const char* name;
+    std::string text;
+    bool wrap;
+  };
+  const Case cases[] = {
+      {"one long line", std::string(60, 'W'), false},
+      {"many wrapped lines", std::string(2000, 'W'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene fresh{loop.scheduler, kCanvas};
+    // Box at canvas (20, 80), 60 x 40: image columns 20..80, rows 80..120.
+    Node* box = AddBox(fresh.Root(), 20, 80, 60, 40);
+    Text* text = box->AddComponent<Text>(c.text, 20.0f);
+    text->wrap = c.wrap;
+    renderer->Render(fresh);
+    const std::string path = (output.Path() / "clipped.png").string();
+    ASSERT_TRUE(renderer->SavePng(path));
+    const Png png(path);
+    EXPECT_GT(CountPixels(png, 20, 80, 80, 120, whitish), 200) << "the box is full of text";
+    EXPECT_EQ(CountPixels(png, 0, 20, 0, 200, whitish), 0) << "left of the box";
+    EXPECT_EQ(CountPixels(png, 80, 100, 0, 200, whitish), 0) << "right of the box";
+    EXPECT_EQ(CountPixels(png, 20, 80, 0, 80, whitish), 0) << "above the box";
+    EXPECT_EQ(CountPixels(png, 20, 80, 120, 200, whitish), 0) << "below the box";
+  }
+
+  // An outline around a text that fits is not cut: it may reach past the box by its width.
+  Text* fits = AddBox(scene.Root(), 40, 80, 20, 40)->AddComponent<Text>("I", 30.0f);
+  fits->outlineColor = Color::FromHex(0xFF0000);
+  fits->outlineWidth = 4.0f;
+  const Png outlined = RenderToPng();
+  auto reddish = [](Rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+  EXPECT_GT(CountPixels(outlined, 0, 100, 0, 200, reddish), 50);
+}
+
+// Wrapped text with more lines than its box holds shows whole lines only: no sliver of the first
+// line that does not fit is left at the bottom of the box.
+TEST_F(OffscreenRender, WrappedTextShowsTheLinesThatFitWhole) {
+  auto whitish = [](Rgb c) { return c.r > 100 && c.g > 100 && c.b > 100; };
+  const TextCache::LineMetrics lines = renderer->Texts().Lines(20, false);
+  ASSERT_GT(lines.skip, 0);
+  // Room for one line and most of the next: image rows from 40 down.
+  const int boxHeight = lines.height + lines.skip * 3 / 4;
+  Text* text = AddBox(scene.Root(), 0, 160 - boxHeight, 100, boxHeight)->AddComponent<Text>(std::string(200, 'H'), 20.0f);
+  text->wrap = true;
+  text->verticalAlign = VerticalAlign::Top;
+  const Png png = RenderToPng();
+  EXPECT_GT(CountPixels(png, 0, 100, 40, 40 + lines.height, whitish), 100) << "the first line";
+  EXPECT_EQ(CountPixels(png, 0, 100, 40 + lines.height, 200, whitish), 0) << "nothing of the second";
 }
 
 TEST_F(OffscreenRender, RectMaskClipsItsSubtreeAndMasksNest) {

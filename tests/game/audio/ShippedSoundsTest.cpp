@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/WavHeader.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Clock.h"
 #include "game/audio/AudioClipCache.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/core/DataManager.h"
@@ -74,6 +77,26 @@ TEST(AudioClipCacheTest, AClipIsLookedForInEachFolderInTurn) {
   EXPECT_EQ(clips.Resolve("audio/both.wav"), root / "content/audio/both.wav");
   EXPECT_EQ(clips.Resolve("audio/generated-only.wav"), root / "generated/audio/generated-only.wav");
   EXPECT_EQ(clips.Resolve("audio/nowhere.wav"), root / "content/audio/nowhere.wav");
+}
+
+// A clip outside the folders is never opened, though the file is there and is a sound.
+TEST(AudioClipCacheTest, AClipOutsideTheFoldersIsNotRead) {
+  testing_support::TempDir temp;
+  const std::filesystem::path root = temp.Path();
+  std::filesystem::create_directories(root / "content");
+  const std::filesystem::path outside = root / "outside.wav";
+  std::ofstream(outside) << "x";
+  engine::ManualClock clock;
+  engine::NullAudioDevice device(clock);
+  device.SetClipLength(outside.string(), 1.0);
+  AudioClipCache clips({root / "content"});
+  for (const std::string& path : {outside.string(), std::string("../outside.wav")}) {
+    SCOPED_TRACE(path);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(clips.Resolve(path), std::filesystem::path());
+    EXPECT_EQ(clips.Get(device, path), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "is not a path inside the content folder"), 1);
+  }
 }
 
 }  // namespace

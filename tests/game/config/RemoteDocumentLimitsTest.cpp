@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/json/JsonParse.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NetworkReachability.h"
 #include "game/config/RemoteConfigManager.h"
@@ -34,6 +35,7 @@ struct LimitCase {
   std::function<std::string(std::size_t)> document;
   std::function<std::size_t(const RemoteConfigManager&)> entriesRead;
   std::size_t defaultEntries;  // what the fallback holds
+  std::size_t readAtLimit = 0;  // what entriesRead gives at the limit; 0: the limit itself
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -67,7 +69,15 @@ std::vector<LimitCase> Cases() {
          text.insert(1, n - text.size(), ' ');
          return text;
        },
-       [](const RemoteConfigManager& m) { return static_cast<std::size_t>(m.GetBasicRemoteData().SpinCost()); }, 10},
+       [](const RemoteConfigManager& m) { return static_cast<std::size_t>(m.GetBasicRemoteData().SpinCost()); }, 10,
+       25},
+      // Objects and arrays nested `n` deep, the document itself the outermost.
+      {"nesting", "basic", static_cast<std::size_t>(engine::kMaxJsonDepth),
+       [](std::size_t n) {
+         return R"({"SpinCost": 25, "Deep": )" + std::string(n - 1, '[') + std::string(n - 1, ']') + "}";
+       },
+       [](const RemoteConfigManager& m) { return static_cast<std::size_t>(m.GetBasicRemoteData().SpinCost()); }, 10,
+       25},
   };
 }
 
@@ -90,8 +100,7 @@ class RemoteDocumentLimits : public ::testing::TestWithParam<LimitCase> {
 TEST_P(RemoteDocumentLimits, ADocumentAtTheLimitIsRead) {
   const LimitCase& c = GetParam();
   LoadWith(c.document(c.limit));
-  const std::size_t expected = std::string(c.name) == "document_bytes" ? 25 : c.limit;
-  EXPECT_EQ(c.entriesRead(manager_), expected);
+  EXPECT_EQ(c.entriesRead(manager_), c.readAtLimit ? c.readAtLimit : c.limit);
   EXPECT_FALSE(log_->Contains("over the limit"));
 }
 

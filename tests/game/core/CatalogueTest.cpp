@@ -199,7 +199,7 @@ std::string SmallCatalogue(const std::string& levels = R"([
        {"id": "alpha_chest_1", "name": "n", "description": "d", "level": 1, "sprite": "s"}]},
      "parts": [{"position": [0, 0], "partImage": "alpha_a", "grid": {"id": "aa", "gridEdgeSize": 1, "pieces": [{"id": "jp_1_1_1_1", "rarity": "RARITY_1"}]}}]}
   ],
-  "storage": {"gridSize": [5, 4], "basicStorageItems": [
+  "storage": {"gridSize": [5, 5], "basicStorageItems": [
     {"id": "basic_chest", "type": "BasicChest", "familyName": "B", "levels": [
       {"id": "basic_chest_1", "name": "n", "description": "d", "level": 1, "sprite": "s", "remoteDataChestId": "chest_BC1"}]},
     {"id": "coin", "type": "Coins", "familyName": "C", "levels": [
@@ -226,7 +226,7 @@ TEST(CatalogueOrderTest, KeepsAuthoredOrderOfPicturesPartsFamiliesAndLevels) {
   EXPECT_EQ(families[0]->Id(), "basic_chest");
   EXPECT_EQ(families[1]->Id(), "coin");
   EXPECT_EQ(families[0]->Levels()[0]->RemoteDataChestId(), "chest_BC1");
-  EXPECT_EQ(data->Storage().GridSize(), (Vector2Int{5, 4}));
+  EXPECT_EQ(data->Storage().GridSize(), (Vector2Int{5, 5}));
   EXPECT_EQ(data->Audio().Sounds()[0].volume, 1.0f);
 }
 
@@ -278,8 +278,72 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownItemType", R"("type": "Coins")", R"("type": "Gems")", "storage.basicStorageItems[1].type"},
         BrokenCase{"LevelNotANumber", R"("level": 5)", R"("level": "five")", "pictures[0].chests.levels[2].level: expected an integer"},
         BrokenCase{"UnknownCue", R"("placement": "Merge")", R"("placement": "Boing")", "audio.sounds[0].placement"},
-        BrokenCase{"GridSizeZero", R"("gridSize": [5, 4])", R"("gridSize": [0, 4])", "storage.gridSize"}),
+        BrokenCase{"GridSizeZero", R"("gridSize": [5, 5])", R"("gridSize": [0, 4])", "storage.gridSize"},
+        // The storage screens draw 5 × 5 cells; a 400 × 400 grid once made a save too big to read back.
+        BrokenCase{"GridLargerThanTheScreens", R"("gridSize": [5, 5])", R"("gridSize": [400, 400])",
+                   "storage.gridSize: expected [5, 5]: the storage screens draw a 5 × 5 grid, not 400 × 400"},
+        BrokenCase{"GridOfFourRows", R"("gridSize": [5, 5])", R"("gridSize": [5, 4])", "not 5 × 4"},
+        // Texts past their limits; a 50,000-character name once took 45 s to draw on its card.
+        BrokenCase{"NameOverTheLimit", R"("name": "a")", R"("name": ")" + std::string(49, 'a') + "\"",
+                   "pictures[0].chests.levels[0].name: 49 characters, over the limit of 48"},
+        BrokenCase{"NameOfFiftyThousandCharacters", R"("name": "a")", R"("name": ")" + std::string(50'000, 'a') + "\"",
+                   "pictures[0].chests.levels[0].name: 50000 characters"},
+        BrokenCase{"FamilyNameOverTheLimit", R"("familyName": "Z")", R"("familyName": ")" + std::string(49, 'Z') + "\"",
+                   "pictures[0].chests.familyName: 49 characters, over the limit of 48"},
+        BrokenCase{"DescriptionOverTheLimit", R"("description": "d")",
+                   R"("description": ")" + std::string(301, 'd') + "\"",
+                   "pictures[0].chests.levels[0].description: 301 characters, over the limit of 300"},
+        BrokenCase{"IdOverTheLimit", R"("id": "zeta")", R"("id": ")" + std::string(65, 'z') + "\"",
+                   "pictures[0].id: 65 characters, over the limit of 64"},
+        BrokenCase{"PathOverTheLimit", R"("sprite": "s")", R"("sprite": ")" + std::string(257, 's') + "\"",
+                   "pictures[0].chests.levels[0].sprite: 257 characters, over the limit of 256"},
+        // Content paths that leave the content folder.
+        BrokenCase{"SpriteClimbingOut", R"("sprite": "s")", R"("sprite": "../../../etc/passwd")",
+                   "pictures[0].chests.levels[0].sprite: \"../../../etc/passwd\" is not a path inside the content folder"},
+        BrokenCase{"SpriteAbsolute", R"("sprite": "s")", R"("sprite": "/etc/passwd")",
+                   "pictures[0].chests.levels[0].sprite: \"/etc/passwd\" is not a path inside"},
+        BrokenCase{"SpriteClimbingOutPastAFolder", R"("sprite": "s")", R"("sprite": "art/../../content2/x.svg")",
+                   "is not a path inside"},
+        BrokenCase{"SpriteWithANul", R"("sprite": "s")", R"("sprite": "art/\u0000/../../x.svg")",
+                   "\"art/\\u0000/../../x.svg\" is not a path inside"},
+        BrokenCase{"ThumbnailAbsolute", R"("thumbnailImage": "t")", R"("thumbnailImage": "/tmp/t.png")",
+                   "pictures[0].thumbnailImage: \"/tmp/t.png\" is not a path inside"},
+        BrokenCase{"PartImageClimbingOut", R"("partImage": "zeta_b")", R"("partImage": "../zeta_b.svg")",
+                   "pictures[0].parts[0].partImage"},
+        BrokenCase{"PieceSpriteAbsolute", R"("sideSprites": ["a")", R"("sideSprites": ["/a")",
+                   "pieceTemplate.sideSprites[0]: \"/a\" is not a path inside"},
+        BrokenCase{"ChestQueueSpriteClimbingOut", R"("remoteDataChestId": "chest_BC1")",
+                   R"("remoteDataChestId": "chest_BC1", "chestQueueObject": "../q.svg")",
+                   "storage.basicStorageItems[0].levels[0].chestQueueObject: \"../q.svg\" is not a path inside"},
+        BrokenCase{"ClipAbsolute", R"("clip": "audio/merge.wav")", R"("clip": "/dev/zero")",
+                   "audio.sounds[0].clip: \"/dev/zero\" is not a path inside"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Texts at their limits read, a character being one whatever its UTF-8 length; paths that stay
+// inside the content folder read as written.
+TEST(CatalogueLimitsTest, TextsAtTheLimitsAndPathsInsideTheFolderRead) {
+  std::string text = SmallCatalogue();
+  std::string wide;
+  for (int i = 0; i < 48; ++i) wide += "\u00e9";  // é, two bytes each
+  const std::pair<std::string, std::string> changes[] = {
+      {R"("name": "a")", R"("name": ")" + wide + "\""},
+      {R"("familyName": "Z")", R"("familyName": ")" + std::string(48, 'Z') + "\""},
+      {R"("description": "d")", R"("description": ")" + std::string(300, 'd') + "\""},
+      {R"("id": "zeta")", R"("id": ")" + std::string(64, 'z') + "\""},
+      {R"("sprite": "s")", R"("sprite": "art/../art/./s.svg")"},
+      {R"("thumbnailImage": "t")", R"("thumbnailImage": ")" + std::string(256, 't') + "\""},
+  };
+  for (const auto& [from, to] : changes) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  std::string error;
+  auto data = ReadCatalogueText(text, error);
+  ASSERT_NE(data, nullptr) << error;
+  EXPECT_EQ(data->Pictures()[0]->Chests().Levels()[0]->Name().size(), 96u);
+  EXPECT_EQ(data->Pictures()[0]->Chests().Levels()[0]->Sprite(), "art/../art/./s.svg");
+}
 
 TEST(DataManagerTest, AMissingCatalogueIsOneClearErrorAndAnEmptyCatalogue) {
   testing_support::TempDir folder;

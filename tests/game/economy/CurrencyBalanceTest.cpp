@@ -153,6 +153,19 @@ TEST_F(CurrencyBalanceTest, RewardVideoPaysTheAdValueWithItsOwnCounter) {
   EXPECT_EQ(transactions[2].endBalance, 290);
 }
 
+// A rewarded advert never takes coins: a negative value pays the built-in 100, as a refill reward
+// under one coin pays the built-in one.
+TEST_F(CurrencyBalanceTest, ANegativeRewardAdValuePaysTheBuiltInValue) {
+  Reopen(100, 0, R"({"RewardAdCurrencyValue": -100, "SpinCost": 10, "MaxCoinsFromEnergy": 47, "RefillCoinReward": 1,
+                     "NextRefillTimeInSeconds": 70})");
+  engine::ScopedLogCapture log;
+  currency->RewardVideo({10, 20});
+  EXPECT_EQ(currency->BasicCurrency(), 200);
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "[CurrencyManager] RewardAdCurrencyValue is -100 coins"), 1);
+  ASSERT_EQ(Transactions().size(), 1u);
+  EXPECT_EQ(Transactions()[0].quantity, 100);
+}
+
 }  // namespace
 
 // Near the ends of the 32-bit range a change stops at the end instead of wrapping to the other

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "game/config/CoinGrants.h"
 #include "game/pictures/CollectionFixture.h"
 
 namespace game {
@@ -168,6 +169,16 @@ TEST_F(PictureCollectionManagerTest, TheRewardComesFromTheBasicDocument) {
   Start();
   CompleteCurrentPart();
   EXPECT_EQ(currency.silentAdds, std::vector<int>{99});
+}
+
+// "RewardAfterFinishPart": -5000 once took a balance of 100 to -4900.
+TEST_F(PictureCollectionManagerTest, ANegativeRewardPaysTheBuiltInReward) {
+  service.SetServerValue("basic", R"({"RewardAfterFinishPart": -5000, "SpinCost": 10})");
+  Start();
+  engine::ScopedLogCapture log;
+  CompleteCurrentPart();
+  EXPECT_EQ(currency.silentAdds, std::vector<int>{BuiltInCoinGrant(CoinGrant::RewardAfterFinishPart)});
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "[PictureCollectionManager] RewardAfterFinishPart is -5000 coins"), 1);
 }
 
 }  // namespace

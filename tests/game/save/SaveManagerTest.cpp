@@ -296,6 +296,17 @@ TEST_F(SaveManagerTest, TheFirstLaunchGetsTheStartBalanceAndEveryLaunchIsCounted
   EXPECT_EQ(later.CurrentSave().gameCount, 2);
 }
 
+TEST_F(SaveManagerTest, ANegativeStartBalanceGivesTheBuiltInOne) {
+  StartCurrencyConfig config(-300);
+  engine::ScopedLogCapture log;
+  SaveManager first(data.Path());
+  first.Init(&config);
+  first.Load({}).Result();
+  first.ResolveDependencies();
+  EXPECT_EQ(first.CurrentSave().basicCurrency, 500);
+  EXPECT_EQ(log->Count(LogLevel::Error, "[SaveManager] StartCurrency is -300 coins"), 1);
+}
+
 TEST_F(SaveManagerTest, WithoutRemoteConfigurationTheFirstBalanceStaysAndIsLogged) {
   auto manager = LoadedManager();
   engine::ScopedLogCapture log;

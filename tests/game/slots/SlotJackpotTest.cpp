@@ -1,6 +1,7 @@
 // Detecting a jackpot after the shuffle and paying it.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/slots/SlotFixture.h"
 
@@ -55,6 +56,21 @@ TEST_F(SlotTest, JackpotWithoutRewardEntryIsNoJackpot) {
     EXPECT_FALSE(slot.TrySetJackpot(result));
     EXPECT_TRUE(purse.silentAdds.empty());
   }
+}
+
+// A jackpot never takes coins: a negative reward is left out, as the built-in results leave out
+// every jackpot, with an error line; the other rewards of the document stay.
+TEST_F(SlotTest, ANegativeJackpotRewardPaysNothingAndIsNoJackpot) {
+  engine::ScopedLogCapture log;
+  Start({{"slot_results",
+          OneResult("[1, 1, 1]", true, false, R"({"Items": {"CoinReward": -50}, "Signs": {"CoinReward": 40}})")}});
+  EXPECT_EQ(log->Count(engine::LogLevel::Error, "[SlotManager] the Items jackpot of 'slot_results' pays -50 coins"), 1);
+  const SlotResultPtr result = Spin();
+  EXPECT_EQ(result->GetJackpotType(), JackpotType::None);
+  EXPECT_FALSE(slot.TrySetJackpot(result));
+  EXPECT_TRUE(purse.silentAdds.empty());
+  ASSERT_NE(slot.SlotResults().JackpotReward().Find(JackpotType::Signs), nullptr);
+  EXPECT_EQ(slot.SlotResults().JackpotReward().Find(JackpotType::Signs)->CoinReward(), 40);
 }
 
 TEST_F(SlotTest, TrySetJackpotPaysNothingForNoneOrAnUnrewardedType) {

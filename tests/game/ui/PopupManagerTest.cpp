@@ -219,6 +219,17 @@ TEST_F(WatchAdTest, ShowsTheConfiguredReward) {
   EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
 }
 
+// The offer shows what the advert pays: for a negative value in the document, the built-in reward.
+TEST(NoCurrencyPopupTest, ANegativeAdRewardOffersTheBuiltInReward) {
+  PopupWorld world;
+  world.configService.SetServerValue("basic", R"({"RewardAdCurrencyValue": -100, "SpinCost": 10})");
+  world.remoteConfig.Load({}).Result();
+  ASSERT_EQ(world.remoteConfig.GetBasicRemoteData().RewardAdCurrencyValue(), -100);
+  world.popups->ShowRewardAdPopup();
+  world.loop.Advance(300);
+  EXPECT_EQ(world.Find("CoinsValue")->GetComponent<engine::Text>()->text, "100");
+}
+
 // The reward is paid when it is granted, while the advert still covers the screen; its coins fly
 // from the button (and the popup closes) only once the player is back from the advert.
 TEST_F(WatchAdTest, ARewardedAdvertPaysAtOnceAndFliesTheCoinsFromTheButtonWhenItCloses) {

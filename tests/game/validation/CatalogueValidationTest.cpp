@@ -78,7 +78,14 @@ const BrokenCatalogueCase kBrokenCatalogues[] = {
      Severity::Error, "pictures", "",
      "at least 3"},
     {"StorageGridNotFiveByFive", [](Json& c) { c["storage"]["gridSize"] = Json::array({6, 5}); },
-     Severity::Error, "storage", "gridSize", "is 6 × 5"},
+     Severity::Error, "", "", "storage.gridSize: expected [5, 5]: the storage screens draw a 5 × 5 grid, not 6 × 5"},
+    {"ItemNameOverTheLimit",
+     [](Json& c) { c["storage"]["basicStorageItems"][0]["levels"][0]["name"] = std::string(50'000, 'n'); },
+     Severity::Error, "", "", "storage.basicStorageItems[0].levels[0].name: 50000 characters, over the limit of 48"},
+    {"SpriteOutsideTheContentFolder",
+     [](Json& c) { c["storage"]["basicStorageItems"][0]["levels"][0]["sprite"] = "../../../etc/passwd"; },
+     Severity::Error, "", "",
+     "storage.basicStorageItems[0].levels[0].sprite: \"../../../etc/passwd\" is not a path inside the content folder"},
     {"CueWithoutAudio",
      [](Json& c) {
        Json& sounds = c["audio"]["sounds"];

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,13 +26,42 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
   return lines;
 }
 
+// Files of this process cannot grow past `bytes` while it lives: a write that crosses the limit
+// stops there, as on a disk that fills up mid-line.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uintmax_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
 class JsonLinesAnalyticsServiceTest : public ::testing::Test {
  protected:
   testing_support::TempDir dataFolder;
   engine::ManualTimeSource time{engine::ManualTimeSource::FromUnixSeconds(1'767'225'600)};  // 2026-01-01
   JsonLinesAnalyticsService service{dataFolder.Path(), time};
 
-  std::vector<std::string> Lines() const { return ReadLines(dataFolder.Path() / "analytics" / "events.jsonl"); }
+  std::filesystem::path EventsFile() const { return dataFolder.Path() / "analytics" / "events.jsonl"; }
+  std::vector<std::string> Lines() const { return ReadLines(EventsFile()); }
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    for (const std::string& line : Lines()) names.push_back(nlohmann::json::parse(line).at("name"));
+    return names;
+  }
 };
 
 TEST_F(JsonLinesAnalyticsServiceTest, WritesOneLinePerEventWithParametersInOrderAndTypesKept) {
@@ -115,6 +147,48 @@ TEST_F(JsonLinesAnalyticsServiceTest, UnwritableFolderIsLoggedNotFatal) {
   service.SetAnalyticsCollectionEnabled(true);
   service.LogEvent("app_open", {{"is_first_open", "True"}});
   EXPECT_EQ(log->Count(engine::LogLevel::Error, "[AnalyticsService] "), 1);
+}
+
+TEST_F(JsonLinesAnalyticsServiceTest, AFullDiskDropsTheWholeEventAndTheNextLineStartsClean) {
+  service.SetAnalyticsCollectionEnabled(true);
+  service.LogEvent("app_open", {{"is_first_open", "True"}});
+  const std::uintmax_t before = std::filesystem::file_size(EventsFile());
+  {
+    const FileSizeLimit diskFull(before + 20);  // room for part of the next line only
+    engine::ScopedLogCapture log;
+    service.LogEvent("treasury_action", {{"action_id", "1_1"}, {"action_type", "spin"}});
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "[AnalyticsService] Cannot append to"), 1);
+    EXPECT_TRUE(log->Contains("the event is dropped"));
+  }
+  EXPECT_EQ(std::filesystem::file_size(EventsFile()), before) << "no part of the dropped line is left";
+
+  service.LogEvent("ad", {{"ad_type", "Rewarded"}});
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"app_open", "ad"})) << "every line whole and apart";
+}
+
+TEST_F(JsonLinesAnalyticsServiceTest, ACutLineLeftByAKilledRunIsDroppedBeforeTheNextEvent) {
+  struct Case {
+    const char* name;
+    std::string leftOver;
+    std::vector<std::string> names;
+  };
+  const std::string whole = JsonLinesAnalyticsService::FormatEventLine("2026-01-01T00:00:00.000Z", "app_open", {});
+  const Case cases[] = {
+      {"whole lines, then a cut one", whole + "\n" + whole.substr(0, 25), {"app_open", "next"}},
+      {"nothing but a cut line", whole.substr(0, 25), {"next"}},
+      {"a cut line longer than a read block", whole + "\n" + std::string(10'000, 'x'), {"app_open", "next"}},
+      {"whole lines only", whole + "\n", {"app_open", "next"}},
+      {"an empty file", "", {"next"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(EventsFile().parent_path());
+    std::ofstream(EventsFile(), std::ios::binary | std::ios::trunc) << c.leftOver;
+    JsonLinesAnalyticsService nextRun(dataFolder.Path(), time);
+    nextRun.SetAnalyticsCollectionEnabled(true);
+    nextRun.LogEvent("next");
+    EXPECT_EQ(EventNames(), c.names);
+  }
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ TEST_F(CurlRemoteConfigServiceTest, FailedFetchesKeepWhatWasActivatedBefore) {
       {"malformed body", std::string("{\"basic\": {oops"), "", "the body is not JSON"},
       {"body not an object", std::string("[1, 2]"), "", "not an object"},
       {"empty body", std::string(""), "", "the body is not JSON"},
+      {"a document nested 50,000 deep",
+       "{\"basic\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}", "", "nested over the limit"},
       {"missing file", std::nullopt, "", "failed"},
       {"scheme not allowed", std::nullopt, "ftp://127.0.0.1/config.json", "failed"},
   };
