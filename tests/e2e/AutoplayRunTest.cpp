@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -135,41 +136,56 @@ std::vector<std::string> ErrorLines(const std::string& log) {
   return errors;
 }
 
-bool CollectionComplete(const Json& save) {
-  for (const Json& picture : save["pictureStates"])
-    for (const Json& part : picture["partsStates"])
-      if (!part["isRevealed"].get<bool>()) return false;
-  return !save["pictureStates"].empty();
+int PartsInAll(const Json& save) {
+  int parts = 0;
+  for (const Json& picture : save["pictureStates"]) parts += static_cast<int>(picture["partsStates"].size());
+  return parts;
 }
 
-// A seeded soak: the whole collection in sittings of twenty minutes of game time, each a new launch
-// that reloads the save as a returning player; after each sitting the save holds together and the
-// log has no error line. The remote configuration is served (empty) from a file, so the fetch
-// succeeds as it does for a player online.
+int RevealedParts(const Json& save) {
+  int revealed = 0;
+  for (const Json& picture : save["pictureStates"])
+    for (const Json& part : picture["partsStates"]) revealed += part["isRevealed"].get<bool>() ? 1 : 0;
+  return revealed;
+}
+
+// A seeded soak: the whole collection in sittings of thirty minutes of game time, each a new launch
+// that reloads the save as a returning player; after each sitting the save holds together, and at
+// the end the log has no error line. The remote configuration is served
+// (empty) from a file, so the fetch succeeds as it does for a player online. Between sittings the
+// saved refill moment is brought to the present, as the hours between a player's sessions would:
+// the headless clock of each launch starts at the real time, behind the game time the last
+// sitting played.
 TEST(AutoplayRunTest, SoakThroughTheWholeCollectionInSittingsThatReloadTheSave) {
-  constexpr int kMostSittings = 90;  // 30 hours of play
+  constexpr int kMostSittings = 40;  // 20 hours of play
   e2e::StarspinRun run;
   const std::filesystem::path remote = run.Output() / "remote.json";
   std::ofstream(remote) << "{}";
   const std::string remoteUrl = "file://" + remote.string();
-  int sittings = 0;
-  for (bool complete = false; !complete; ++sittings) {
-    ASSERT_LT(sittings, kMostSittings) << "the collection is not complete after " << sittings << " sittings";
+  Json save;
+  int sitting = 0;
+  for (bool complete = false; !complete; ++sitting) {
+    ASSERT_LT(sitting, kMostSittings) << "the collection is not complete after " << sitting << " sittings";
     const e2e::RunResult played =
         run.Run({"--headless", "--data-dir", run.DataDir().string(), "--remote-config", remoteUrl,
-                 "--autoplay=seed=" + std::to_string(11 + sittings) + ",until=minutes:20"});
-    ASSERT_EQ(played.exitCode, 0) << "sitting " << sittings << "\n" << played.out << played.err;
+                 "--autoplay=seed=" + std::to_string(11 + sitting) + ",until=minutes:30"});
+    ASSERT_EQ(played.exitCode, 0) << "sitting " << sitting << "\n" << played.out << played.err;
     const e2e::RunResult saved = run.ReadSave();
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
-    const Json save = Json::parse(saved.out);
+    save = Json::parse(saved.out);
     ExpectSoundSave(save);
     if (::testing::Test::HasFailure()) return;
-    EXPECT_EQ(save["gameCount"].get<int>(), sittings + 1) << "each sitting is one launch of the same player";
-    complete = CollectionComplete(save);
+    EXPECT_EQ(save["gameCount"].get<int>(), sitting + 1) << "each sitting is one launch of the same player";
+    complete = RevealedParts(save) == PartsInAll(save);
+    save["nextRefillTime"] = static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count());
+    ASSERT_EQ(run.SeedSave(save.dump()).exitCode, 0);
   }
   const std::vector<std::string> errors = ErrorLines(run.LogText());
   EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
-  std::cout << "[ soak ] the whole collection in " << sittings << " sittings of 20 game minutes\n";
+  std::cout << "[ soak ] the whole collection (" << PartsInAll(save) << " parts) in " << sitting
+            << " sittings of 30 game minutes\n";
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ std::optional<BotAction> Popup(const Screen& screen, BotMemory& memory) {
     if (screen.watchAdvert) return Tap(*screen.watchAdvert, "watch a rewarded advert");
     memory.advertDeclined = true;
   }
+  // No advert to watch now (none loaded, or the day's adverts are used up): wait for the refill.
+  if (screen.popup == "NoAdsPopup") memory.advertDeclined = true;
   if (screen.popupClose) return Tap(*screen.popupClose, "close " + screen.popup);
   return Wait(screen.popup);
 }

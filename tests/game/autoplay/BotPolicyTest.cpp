@@ -175,6 +175,14 @@ TEST_F(BotPolicyTest, SpinsWhileCoinsAndACellAllowThenTheAdvertThenTheRefill) {
 
   storage.refillComing = true;
   EXPECT_EQ(Decide(storage).kind, Kind::WaitForRefill);
+
+  // No advert available at all: the same wait.
+  memory.advertDeclined = false;
+  Screen noAds = storage;
+  noAds.popup = "NoAdsPopup";
+  noAds.popupClose = engine::Vec2{900.0f, 1500.0f};
+  EXPECT_EQ(Decide(noAds).what, "close NoAdsPopup");
+  EXPECT_EQ(Decide(storage).kind, Kind::WaitForRefill);
   storage.refillComing = false;
   EXPECT_EQ(Decide(storage).kind, Kind::Stall);
 
