@@ -38,7 +38,7 @@
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/InputBlocker.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace bench_game {
 

@@ -14,7 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
 #include "game/boot/GameStartup.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace {
 

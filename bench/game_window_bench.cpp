@@ -30,7 +30,7 @@
 #include "game/core/ManagerInterfaces.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace {
 

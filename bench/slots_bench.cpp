@@ -22,7 +22,7 @@
 #include "game/slots/ISlotResult.h"
 #include "game/slots/SpinItemsToGrid.h"
 #include "game/storage/StorageEventArgs.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include "game/storage/IStorageItemState.h"
 #include "game/storage/StorageGridCell.h"
 #include "game/storage/StoragePanel.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 #include "BootedGame.h"
 

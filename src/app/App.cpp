@@ -33,7 +33,7 @@
 #include "game/core/ContentFolder.h"
 #include "game/core/ManagerHandler.h"
 #include "game/boot/GameStartup.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace app {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/analytics/AdsAnalytics.h"
 #include "game/config/AdsRemoteData.h"
 #include "game/save/GameSave.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace game {
 namespace {

@@ -19,13 +19,13 @@
 #include "game/tutorial/TutorialUi.h"
 #include "game/tutorial/TutorialUiView.h"
 #include "game/ui/CloudsView.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/GameWindowView.h"
-#include "game/ui/LoaderWindowView.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/GameWindowView.h"
+#include "game/shell/LoaderWindowView.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SaveFailedNoticeView.h"
 #include "game/ui/Theme.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "game/ui/ViewParts.h"
 
 namespace game {

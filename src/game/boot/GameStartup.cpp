@@ -8,7 +8,7 @@
 #include "game/notifications/NotificationsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "sdk/ads/HouseAdNetwork.h"
 #include "sdk/ads/SceneAdPresenter.h"
 #include "sdk/analytics/JsonLinesAnalyticsService.h"

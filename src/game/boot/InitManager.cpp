@@ -24,7 +24,7 @@
 #include "game/storage/StorageManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/storage/IStorageItemState.h"
 #include "game/ui/AnimationManager.h"
 #include "game/ui/ButtonExtension.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/InputBlocker.h"
 #include "game/ui/UiSound.h"
 

@@ -14,7 +14,7 @@
 #include "game/save/SaveManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 namespace game::simulation {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/storage/ScreenAnimations.h"
 
 #include "engine/platform/Log.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/ui/UiSound.h"
 #include "game/storage/ScreenAnimations.h"
 #include "game/ui/Cloud.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/InputBlocker.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/core/ManagerHandler.h"
 #include "game/storage/StoragePanel.h"
 #include "game/tutorial/TutorialUi.h"
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 
 namespace game {
 

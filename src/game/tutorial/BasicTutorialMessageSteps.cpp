@@ -6,7 +6,7 @@
 #include "game/puzzle/GridSpawner.h"
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/tutorial/TutorialUi.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 
 namespace game {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/slots/SpinButton.h"
 #include "game/storage/StorageGridCell.h"
 #include "game/storage/StoragePanel.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/TabButton.h"
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 
 namespace game::tutorial_targets {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/ICloudServicesStatus.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "sdk/analytics/RecordingAnalyticsService.h"
 #include "support/ManualLoop.h"
 

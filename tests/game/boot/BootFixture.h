@@ -16,7 +16,7 @@
 #include "game/save/SaveManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "sdk/analytics/RecordingAnalyticsService.h"
 #include "sdk/remote_config/FakeRemoteConfigService.h"
 #include "sdk/services/CloudServices.h"

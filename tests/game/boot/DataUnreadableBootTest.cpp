@@ -6,7 +6,7 @@
 
 #include "engine/scene/Text.h"
 #include "game/boot/InitManager.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/boot/InitManager.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 

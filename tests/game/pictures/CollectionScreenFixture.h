@@ -12,8 +12,8 @@
 #include "game/pictures/PictureCollectionView.h"
 #include "game/pictures/PictureView.h"
 #include "game/puzzle/ChestQueueFixture.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game::testing {
 

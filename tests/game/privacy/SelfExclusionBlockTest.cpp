@@ -17,7 +17,7 @@
 #include "engine/scripting/SceneQuery.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/GameStartup.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 

@@ -24,7 +24,7 @@
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 #include "game/ui/ViewParts.h"
 #include "support/game/SaveOnDisk.h"
 

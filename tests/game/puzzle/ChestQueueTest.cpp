@@ -16,7 +16,7 @@
 #include "game/storage/StoragePanel.h"
 #include "game/puzzle/ChestQueueFixture.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/InputBlocker.h"
 
 namespace game::chest_queue {

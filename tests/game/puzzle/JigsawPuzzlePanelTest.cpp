@@ -20,8 +20,8 @@
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PuzzleEvents.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/slots/TrayContainer.h"
 #include "game/slots/TrayElement.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/TabButton.h"
 
 namespace game::storage_screen {

@@ -27,7 +27,7 @@
 #include "game/storage/StorageGridItem.h"
 #include "game/storage/StoragePanel.h"
 #include "game/ui/InputBlocker.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game::storage_screen {
 

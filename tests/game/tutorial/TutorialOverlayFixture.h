@@ -19,9 +19,9 @@
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/TutorialUi.h"
 #include "game/tutorial/TutorialUiView.h"
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 #include "game/ui/TabButton.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game::tutorial_overlay {
 

@@ -23,8 +23,8 @@
 #include "game/storage/StoragePanel.h"
 #include "game/tutorial/ATutorialStep.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
 #include "support/game/SaveOnDisk.h"
 
 namespace game::tutorial_run {

@@ -7,7 +7,7 @@
 #include "game/save/SaveFileWriter.h"
 #include "game/tutorial/TutorialRunFixture.h"
 #include "game/ui/SaveFailedNotice.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {

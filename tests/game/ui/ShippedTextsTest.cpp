@@ -13,7 +13,7 @@
 #include "game/notifications/NotificationsAndroid.h"
 #include "game/notifications/NotificationsManager.h"
 #include "game/slots/SlotInfoPopup.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {

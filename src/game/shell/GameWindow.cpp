@@ -1,4 +1,4 @@
-#include "game/ui/GameWindow.h"
+#include "game/shell/GameWindow.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
@@ -20,7 +20,7 @@
 #include "game/ui/InputBlocker.h"
 #include "game/ui/ModalScreen.h"
 #include "game/ui/TabButton.h"
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 
 namespace game {
 

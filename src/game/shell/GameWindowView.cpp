@@ -1,4 +1,4 @@
-#include "game/ui/GameWindowView.h"
+#include "game/shell/GameWindowView.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
@@ -7,12 +7,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Factories.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/SettingsView.h"
-#include "game/ui/SettingsViewLayout.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/SettingsView.h"
+#include "game/shell/SettingsViewLayout.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/Theme.h"
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 #include "game/ui/ViewParts.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "game/ui/TopBarView.h"
+#include "game/shell/TopBarView.h"
 
 namespace engine {
 class Node;

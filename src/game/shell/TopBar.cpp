@@ -1,4 +1,4 @@
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 
 #include <algorithm>
 #include <string>
@@ -14,8 +14,8 @@
 #include "game/core/ManagerHandler.h"
 #include "game/economy/CurrencyEventArgs.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/SettingsView.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/SettingsView.h"
 
 namespace game {
 namespace {

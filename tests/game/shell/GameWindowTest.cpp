@@ -8,8 +8,8 @@
 #include "game/puzzle/JigsawPuzzlePanel.h"
 #include "game/storage/IStorageItemState.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
 #include "game/ui/TabButton.h"
 
 namespace game {

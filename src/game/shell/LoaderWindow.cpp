@@ -1,11 +1,11 @@
-#include "game/ui/LoaderWindow.h"
+#include "game/shell/LoaderWindow.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "game/core/ManagerHandler.h"
 #include "game/privacy/PrivacyPolicyPopup.h"
-#include "game/ui/LoaderBar.h"
+#include "game/shell/LoaderBar.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/core/ManagerHandler.h"
 #include "game/save/GameSave.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/LoaderWindowView.h"
+#include "game/shell/LoaderWindowView.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "game/privacy/PrivacyPolicyPopupView.h"
-#include "game/ui/LoaderBar.h"
-#include "game/ui/LoaderWindow.h"
+#include "game/shell/LoaderBar.h"
+#include "game/shell/LoaderWindow.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ViewParts.h"
 

@@ -9,9 +9,9 @@
 #include "game/core/AudioPlacementTypes.h"
 #include "game/economy/CurrencyEventArgs.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
-#include "game/ui/TopBar.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
+#include "game/shell/TopBar.h"
 
 namespace game {
 namespace {

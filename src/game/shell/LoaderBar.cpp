@@ -1,4 +1,4 @@
-#include "game/ui/LoaderBar.h"
+#include "game/shell/LoaderBar.h"
 
 #include <algorithm>
 #include <string>

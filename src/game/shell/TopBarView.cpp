@@ -1,4 +1,4 @@
-#include "game/ui/TopBarView.h"
+#include "game/shell/TopBarView.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"

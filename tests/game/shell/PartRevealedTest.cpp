@@ -10,8 +10,8 @@
 #include "game/pictures/IPicturePartState.h"
 #include "game/pictures/PictureCollectionPanel.h"
 #include "game/ui/AnimationManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/ShellFixture.h"
 #include "game/ui/TabButton.h"
 
 namespace game {

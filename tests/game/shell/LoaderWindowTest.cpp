@@ -4,11 +4,11 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/LoaderWindow.h"
-#include "game/ui/LoaderWindowView.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/LoaderWindow.h"
+#include "game/shell/LoaderWindowView.h"
 #include "game/ui/TabButton.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/SettingsView.h"
+#include "game/shell/SettingsView.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"

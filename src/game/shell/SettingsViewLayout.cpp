@@ -1,11 +1,11 @@
-#include "game/ui/SettingsViewLayout.h"
+#include "game/shell/SettingsViewLayout.h"
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
-#include "game/ui/SettingsView.h"
+#include "game/shell/SettingsView.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ViewParts.h"
 

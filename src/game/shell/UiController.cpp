@@ -1,4 +1,4 @@
-#include "game/ui/UiController.h"
+#include "game/shell/UiController.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "game/core/ManagerHandler.h"
 #include "game/privacy/SelfExclusionPopup.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/ui/GameWindow.h"
-#include "game/ui/LoaderWindow.h"
+#include "game/shell/GameWindow.h"
+#include "game/shell/LoaderWindow.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // show and hide sequences, the mission slot and the settings gear; and the flying-coin template.
 #pragma once
 
-#include "game/ui/TopBar.h"
+#include "game/shell/TopBar.h"
 
 namespace engine {
 class Node;

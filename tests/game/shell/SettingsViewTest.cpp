@@ -4,7 +4,7 @@
 
 #include "game/core/AudioPlacementTypes.h"
 #include "game/save/GameSave.h"
-#include "game/ui/ShellFixture.h"
+#include "game/shell/ShellFixture.h"
 
 namespace game {
 namespace {
