@@ -184,9 +184,9 @@ class Layout:
 # --- the page's server and the browser -----------------------------------------------------------
 
 def serve(folder):
-    spec = importlib.util.spec_from_file_location("web_serve", os.path.join(ROOT, "scripts", "web-serve.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("web_serve", os.path.join(ROOT, "scripts", "web-serve.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), module.make_handler(folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
