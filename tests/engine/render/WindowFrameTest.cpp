@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -149,6 +150,8 @@ class WindowFrameOnDummyVideo : public DrawnInPart {
  protected:
   void SetUp() override {
     DrawnInPart::SetUp();
+    // A real display sends exposures of its own, which redraw the window in full.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     WindowSettings settings;
     settings.width = 100;
     settings.height = 200;
