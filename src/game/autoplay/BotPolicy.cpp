@@ -83,6 +83,7 @@ std::optional<BotAction> SendChest(const std::vector<CellOnScreen>& cells, bool 
     BotAction send = DoubleTap(cell.point, "send the chest in " + std::to_string(cell.index) + " to the puzzle");
     if (memory.refused.contains(send.what)) continue;
     memory.chestsSent += 1;
+    memory.openAnyChest = memory.openAnyChest || !cell.highlighted;
     return send;
   }
   return std::nullopt;
@@ -138,8 +139,12 @@ BotAction Decide(const Screen& screen, BotMemory& memory, std::int64_t nowMicros
   switch (screen.tab) {
     case Tab::Storage: return Storage(screen, memory, nowMicros);
     case Tab::Puzzle:
-      if (screen.openChest) return Tap(*screen.openChest, "open a chest");
+      if (screen.openChest && (screen.openChestHighlighted || memory.openAnyChest)) {
+        memory.openAnyChest = false;
+        return Tap(*screen.openChest, "open a chest");
+      }
       memory.chestsSent = 0;
+      memory.openAnyChest = false;
       [[fallthrough]];
     case Tab::Collection:
       if (screen.tabButtons[1]) return Tap(*screen.tabButtons[1], "the storage tab");

@@ -5,7 +5,9 @@
 // storage tab: merge equal items (merges that open half-open cells first), cash coins worth
 // something, send a chest that can bring a missing piece to the puzzle tab and open it there, spin
 // (now and then held, for automatic spins) while coins and a free cell allow, and wait for the
-// refill when out of coins. With a full grid and nothing else to do, any chest goes. A tutorial
+// refill when out of coins. On the puzzle tab it opens the chests that can bring a missing piece
+// and goes back; the others stay on the grid for later parts. With a full grid and nothing else
+// to do, any chest goes. A tutorial
 // step without a hand or a button leaves the move to the player (find the pair and merge it).
 #pragma once
 
@@ -34,6 +36,9 @@ struct BotMemory {
   std::mt19937_64 random;
   bool advertDeclined = false;  // out of coins and no advert to watch: wait for the refill
   int chestsSent = 0;           // chests sent to the puzzle tab and not yet opened there
+  // A chest without the mission frame was sent (the grid is full and nothing else helps): the
+  // puzzle tab opens it though it brings no missing piece.
+  bool openAnyChest = false;
   std::int64_t autoSpinSinceMicros = -1;
   bool sawTutorial = false;
   // The tutorial gesture on screen and since when: a player watches the hand's first pass.

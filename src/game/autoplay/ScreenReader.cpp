@@ -11,6 +11,8 @@
 #include "engine/scene/Text.h"
 #include "engine/scripting/SceneQuery.h"
 #include "game/missions/MissionHighlight.h"
+#include "game/puzzle/ChestQueue.h"
+#include "game/puzzle/ChestQueueElement.h"
 #include "game/storage/StorageGridCell.h"
 #include "game/storage/StorageGridItem.h"
 #include "game/tutorial/TutorialManager.h"
@@ -156,6 +158,15 @@ void ReadStorage(const engine::Scene& scene, const VisibleNodes& visible, Screen
   screen.refillComing = visible.First("TimerText") != nullptr;
 }
 
+void ReadChestQueue(const engine::Scene& scene, const VisibleNodes& visible, Screen& screen) {
+  screen.openChest = visible.Centre("OpenButton");
+  for (const ChestQueue* queue : scene.Root()->GetComponentsInChildren<ChestQueue>()) {
+    const ChestQueueElement* centred = queue->SelectedItem();
+    const MissionHighlight* frame = centred ? centred->GetView().missionHighlight : nullptr;
+    if (frame && engine::IsVisible(*centred->GetNode()) && frame->IsShown()) screen.openChestHighlighted = true;
+  }
+}
+
 }  // namespace
 
 Screen ReadScreen(const engine::Scene& scene) {
@@ -185,7 +196,7 @@ Screen ReadScreen(const engine::Scene& scene) {
     for (int i = 0; i < 3; ++i) screen.tabButtons[i] = visible.Centre("TabButton", i);
   }
   if (screen.tab == Tab::Storage) ReadStorage(scene, visible, screen);
-  if (screen.tab == Tab::Puzzle) screen.openChest = visible.Centre("OpenButton");
+  if (screen.tab == Tab::Puzzle) ReadChestQueue(scene, visible, screen);
   return screen;
 }
 

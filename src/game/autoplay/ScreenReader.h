@@ -60,8 +60,10 @@ struct Screen {
   int coins = -1;
   int spinCost = -1;
   bool refillComing = false;
-  // The puzzle tab's chest queue.
+  // The puzzle tab's chest queue: the open button, and whether the centred chest wears the mission
+  // frame (it can bring a missing piece).
   std::optional<engine::Vec2> openChest;
+  bool openChestHighlighted = false;
 
   bool InGame() const { return tab != Tab::None; }
 };
