@@ -95,13 +95,18 @@ bool HasFreeCell(const std::vector<CellOnScreen>& cells) {
   return false;
 }
 
-BotAction Storage(const Screen& screen, BotMemory& memory, std::int64_t nowMicros) {
-  if (screen.stopAutoSpin) {
-    if (memory.autoSpinSinceMicros < 0) memory.autoSpinSinceMicros = nowMicros;
-    if (nowMicros - memory.autoSpinSinceMicros < kAutoSpinMicros) return Wait("automatic spins");
-    return Tap(*screen.stopAutoSpin, "stop the automatic spins");
+// The stop button takes taps while the spins' animations hold the rest of the screen.
+std::optional<BotAction> AutomaticSpins(const Screen& screen, BotMemory& memory, std::int64_t nowMicros) {
+  if (!screen.stopAutoSpin) {
+    memory.autoSpinSinceMicros = -1;
+    return std::nullopt;
   }
-  memory.autoSpinSinceMicros = -1;
+  if (memory.autoSpinSinceMicros < 0) memory.autoSpinSinceMicros = nowMicros;
+  if (nowMicros - memory.autoSpinSinceMicros < kAutoSpinMicros) return Wait("automatic spins");
+  return Tap(*screen.stopAutoSpin, "stop the automatic spins");
+}
+
+BotAction Storage(const Screen& screen, BotMemory& memory) {
   if (memory.chestsSent > 0 && screen.tabButtons[0]) return Tap(*screen.tabButtons[0], "the puzzle tab");
   if (auto merge = Merge(screen.cells, memory.refused)) return *merge;
   if (auto cash = CashCoins(screen.cells, memory.refused)) return *cash;
@@ -135,9 +140,10 @@ BotAction Decide(const Screen& screen, BotMemory& memory, std::int64_t nowMicros
   if (!screen.InGame() && screen.play) return Tap(*screen.play, "play");
   if (auto tutorial = Tutorial(screen, memory, nowMicros)) return *tutorial;
   if (auto popup = Popup(screen, memory)) return *popup;
+  if (auto spins = AutomaticSpins(screen, memory, nowMicros)) return *spins;
   if (screen.inputBlocked || screen.finishingPart || screen.itemsAway > 0) return Wait("an animation");
   switch (screen.tab) {
-    case Tab::Storage: return Storage(screen, memory, nowMicros);
+    case Tab::Storage: return Storage(screen, memory);
     case Tab::Puzzle:
       if (screen.openChest && (screen.openChestHighlighted || memory.openAnyChest)) {
         memory.openAnyChest = false;
