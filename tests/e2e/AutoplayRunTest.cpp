@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -142,6 +143,22 @@ int PartsInAll(const Json& save) {
   return parts;
 }
 
+// The game time of the bot's last report line that contains `text` ("autoplay 0:30:00 goal
+// reached: ..."), in seconds; -1 when there is none.
+int ReportedSeconds(const std::string& out, const std::string& text) {
+  int seconds = -1;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = std::min(out.find('\n', start), out.size());
+    const std::string line = out.substr(start, end - start);
+    int h = 0, m = 0, s = 0;
+    if (line.find(text) != std::string::npos && std::sscanf(line.c_str(), "autoplay %d:%d:%d", &h, &m, &s) == 3)
+      seconds = h * 3600 + m * 60 + s;
+    start = end + 1;
+  }
+  return seconds;
+}
+
 int RevealedParts(const Json& save) {
   int revealed = 0;
   for (const Json& picture : save["pictureStates"])
@@ -152,10 +169,10 @@ int RevealedParts(const Json& save) {
 // A seeded soak: the whole collection in sittings of thirty minutes of game time, each a new launch
 // that reloads the save as a returning player; after each sitting the save holds together, and at
 // the end the log has no error line. The remote configuration is served
-// (empty) from a file, so the fetch succeeds as it does for a player online. Between sittings the
-// saved refill moment is brought to the present, as the hours between a player's sessions would:
+// (empty) from a file, so the fetch succeeds as it does for a player online. Between sittings a
+// pending refill moment is brought to the present, as the hours between a player's sessions would:
 // the headless clock of each launch starts at the real time, behind the game time the last
-// sitting played.
+// sitting played. It prints the game time the collection took (the bot's own report lines).
 TEST(AutoplayRunTest, SoakThroughTheWholeCollectionInSittingsThatReloadTheSave) {
   constexpr int kMostSittings = 40;  // 20 hours of play
   e2e::StarspinRun run;
@@ -164,6 +181,7 @@ TEST(AutoplayRunTest, SoakThroughTheWholeCollectionInSittingsThatReloadTheSave) 
   const std::string remoteUrl = "file://" + remote.string();
   Json save;
   int sitting = 0;
+  int playedSeconds = 0;
   for (bool complete = false; !complete; ++sitting) {
     ASSERT_LT(sitting, kMostSittings) << "the collection is not complete after " << sitting << " sittings";
     const e2e::RunResult played =
@@ -177,15 +195,19 @@ TEST(AutoplayRunTest, SoakThroughTheWholeCollectionInSittingsThatReloadTheSave) 
     if (::testing::Test::HasFailure()) return;
     EXPECT_EQ(save["gameCount"].get<int>(), sitting + 1) << "each sitting is one launch of the same player";
     complete = RevealedParts(save) == PartsInAll(save);
-    save["nextRefillTime"] = static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch())
-                                                     .count());
+    playedSeconds += complete ? ReportedSeconds(played.out, "part finished") : ReportedSeconds(played.out, "goal reached");
+    if (save["nextRefillTime"].get<double>() != 0.0) {
+      save["nextRefillTime"] = static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                       std::chrono::system_clock::now().time_since_epoch())
+                                                       .count());
+    }
     ASSERT_EQ(run.SeedSave(save.dump()).exitCode, 0);
   }
   const std::vector<std::string> errors = ErrorLines(run.LogText());
   EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
   std::cout << "[ soak ] the whole collection (" << PartsInAll(save) << " parts) in " << sitting
-            << " sittings of 30 game minutes\n";
+            << " sittings of 30 game minutes, " << playedSeconds / 3600 << " h " << playedSeconds / 60 % 60
+            << " min of game time\n";
 }
 
 }  // namespace

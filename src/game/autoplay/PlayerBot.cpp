@@ -12,8 +12,10 @@ namespace game::autoplay {
 namespace {
 
 constexpr const char* kTag = "[Autoplay] ";
-// A player's pace: a look at the screen between moves, and while waiting.
-constexpr std::int64_t kLookMillis = 150;
+// A person's pace: about a second from one move to the next, to see what the move did and reach
+// for the next target (the simulator's action times allow a person the same), and a look at the
+// screen every quarter second while waiting.
+constexpr std::int64_t kLookMillis = 1000;
 constexpr std::int64_t kWaitMillis = 250;
 // A screen that shows nothing new for this long while the bot keeps acting does not answer.
 constexpr std::int64_t kNoAnswerMicros = 5LL * 60 * 1'000'000;

@@ -141,10 +141,35 @@ TEST_F(BotPolicyTest, MergesOntoHalfOpenCellsComeFirstThenCoinsThenHighlightedCh
   puzzle.tab = Tab::Puzzle;
   puzzle.tabButtons[1] = storage.tabButtons[1];
   puzzle.openChest = engine::Vec2{540.0f, 300.0f};
+  puzzle.openChestHighlighted = true;
   EXPECT_EQ(Decide(puzzle).what, "open a chest");
+  puzzle.openChestHighlighted = false;
+  EXPECT_EQ(Decide(puzzle).what, "the storage tab") << "a chest that brings no missing piece is kept";
+  EXPECT_EQ(memory.chestsSent, 0);
   puzzle.openChest.reset();
   EXPECT_EQ(Decide(puzzle).what, "the storage tab");
-  EXPECT_EQ(memory.chestsSent, 0);
+}
+
+TEST_F(BotPolicyTest, AutomaticSpinsAreStoppedAfterTheirTimeThoughTheirAnimationsBlockTheGrid) {
+  PutCoins(0, 2);
+  PutCoins(1, 2);
+  Screen spinning = storage;
+  spinning.inputBlocked = true;
+  spinning.itemsAway = 2;
+  spinning.stopAutoSpin = engine::Vec2{540.0f, 1300.0f};
+  EXPECT_EQ(Decide(spinning).what, "automatic spins");
+  now += kAutoSpinMicros - 1;
+  EXPECT_EQ(Decide(spinning).what, "automatic spins");
+  now += 1;
+  const BotAction stop = Decide(spinning);
+  EXPECT_EQ(stop.kind, Kind::Tap);
+  EXPECT_EQ(stop.what, "stop the automatic spins");
+
+  spinning.stopAutoSpin.reset();
+  EXPECT_EQ(Decide(spinning).what, "an animation");
+  EXPECT_EQ(Decide(storage).what, "merge 1 -> 0") << "the grid's moves once the spins are over";
+  spinning.stopAutoSpin = engine::Vec2{540.0f, 1300.0f};
+  EXPECT_EQ(Decide(spinning).what, "automatic spins") << "the next automatic spins get their own time";
 }
 
 TEST_F(BotPolicyTest, AMoveTheScreenRefusedIsPassedOverUntilTheScreenChanges) {
@@ -198,6 +223,13 @@ TEST_F(BotPolicyTest, AFullGridSendsAnyChestAndOtherwiseStalls) {
   const BotAction send = Decide(storage);
   EXPECT_EQ(send.kind, Kind::DoubleTap);
   EXPECT_EQ(send.what, "send the chest in 0 to the puzzle");
+
+  Screen puzzle;
+  puzzle.tab = Tab::Puzzle;
+  puzzle.tabButtons[1] = storage.tabButtons[1];
+  puzzle.openChest = engine::Vec2{540.0f, 300.0f};
+  EXPECT_EQ(Decide(puzzle).what, "open a chest") << "the chest sent from the full grid, frame or not";
+  EXPECT_EQ(Decide(puzzle).what, "the storage tab") << "only that one";
 
   memory.chestsSent = 0;
   memory.refused = {"send the chest in 0 to the puzzle", "send the chest in 1 to the puzzle"};
