@@ -24,6 +24,9 @@ class LruCache {
     return &found->second->value;
   }
 
+  // Whether `key` is held; its place in the order stays as it was.
+  bool Contains(const Key& key) const { return index_.contains(key); }
+
   Value& Insert(const Key& key, Value value, std::size_t bytes = 0) {
     if (auto found = index_.find(key); found != index_.end()) Erase(found);
     order_.push_front(Entry{key, std::move(value), bytes});

@@ -235,6 +235,7 @@ void SdlRenderer::Render(const Scene& scene, const std::optional<Rect>& canvasDa
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   sprites_->BeginFrame();
+  WarmRequestedSprites(scene);
   const Rect view = letterbox_.Viewport();
   SDL_Rect clip{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                 static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
@@ -366,9 +367,11 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& localToTarget, flo
   DrawSprite(image, localToTarget, rect, color);
 }
 
-void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect,
-                             Color color) {
-  Rect drawn = rect;
+std::optional<SdlRenderer::SpritePlacement> SdlRenderer::PlaceSprite(const Image& image, const Affine& localToTarget,
+                                                                      const Rect& rect) {
+  SpritePlacement placement;
+  Rect& drawn = placement.drawn;
+  drawn = rect;
   if (image.preserveAspect && rect.width > 0.0f && rect.height > 0.0f) {
     const float aspect = sprites_->AspectRatio(image.sprite);
     if (aspect > 0.0f) {
@@ -382,12 +385,44 @@ void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, co
     }
   }
   const TargetQuad full = QuadFor(localToTarget, drawn);
-  if (!(full.size.x > 0.0f) || !(full.size.y > 0.0f)) return;  // scaled away: nothing shows
+  if (!(full.size.x > 0.0f) || !(full.size.y > 0.0f)) return std::nullopt;  // scaled away: nothing shows
   // While its size is tweened, the raster of the largest size it reaches, scaled down to each step.
   const Vec2 growth = image.Transform().TweenGrowth();
   const float limit = std::max(letterbox_.targetSize.x, letterbox_.targetSize.y);
-  const int rasterWidth = RasterPixels(full.size.x, growth.x, limit);
-  const int rasterHeight = RasterPixels(full.size.y, growth.y, limit);
+  placement.rasterWidth = RasterPixels(full.size.x, growth.x, limit);
+  placement.rasterHeight = RasterPixels(full.size.y, growth.y, limit);
+  return placement;
+}
+
+void SdlRenderer::WarmRequestedSprites(const Scene& scene) {
+  for (const std::weak_ptr<Node>& request : scene.Warmup().Take()) {
+    const std::shared_ptr<Node> node = request.lock();
+    if (node) WarmSubtree(*node);
+  }
+}
+
+void SdlRenderer::WarmSubtree(const Node& node) {
+  const Image* image = node.GetComponent<Image>();
+  if (image && image->IsEnabled() && !image->sprite.empty() && image->type == ImageType::Simple) {
+    const Affine localToTarget = canvasToTarget_ * node.Transform().LocalToWorldMatrix();
+    if (const std::optional<SpritePlacement> placement = PlaceSprite(*image, localToTarget, image->Transform().Rect())) {
+      sprites_->Warm(image->sprite, placement->rasterWidth, placement->rasterHeight);
+    }
+  }
+  const std::size_t count = node.ChildCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node* child = node.Child(i);
+    if (child && child->ActiveSelf()) WarmSubtree(*child);
+  }
+}
+
+void SdlRenderer::DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect,
+                             Color color) {
+  const std::optional<SpritePlacement> placement = PlaceSprite(image, localToTarget, rect);
+  if (!placement) return;
+  const Rect& drawn = placement->drawn;
+  const int rasterWidth = placement->rasterWidth;
+  const int rasterHeight = placement->rasterHeight;
   const SpriteTexture stepped = sprites_->Get(image.sprite, rasterWidth, rasterHeight);
   if (!stepped.texture) {
     ++stats_.missingSprites;

@@ -88,6 +88,18 @@ class SdlRenderer final : public Renderer {
   void LeaveMask(const Node& node);
   void DrawImage(const Image& image, const Affine& localToTarget, float groupAlpha);
   void DrawSprite(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);
+  // Where a simple sprite is drawn (its rectangle kept to the sprite's aspect when it asks) and the
+  // raster size the cache is asked for; nullopt when it is scaled away.
+  struct SpritePlacement {
+    Rect drawn;
+    int rasterWidth = 0;
+    int rasterHeight = 0;
+  };
+  std::optional<SpritePlacement> PlaceSprite(const Image& image, const Affine& localToTarget, const Rect& rect);
+  // Warms the sprites of the subtrees the scene asked for (WarmRequests), at the sizes PlaceSprite
+  // gives them now.
+  void WarmRequestedSprites(const Scene& scene);
+  void WarmSubtree(const Node& node);
   // A texture at its own size: only its visible pixels, solid ones unblended.
   void CopyOneToOne(const SpriteTexture& sprite, const SDL_Rect& destination, bool fullAlpha);
   void DrawSliced(const Image& image, const Affine& localToTarget, const Rect& rect, Color color);

@@ -105,26 +105,9 @@ void ShadeLayers::DrawRaster(int width, int height, const std::vector<PixelHole>
 
 void ShadeLayers::FillUniform(const SDL_Rect& rect, SDL_Color tint) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  const bool sameColour = strip_ && tint.r == stripColor_.r && tint.g == stripColor_.g && tint.b == stripColor_.b;
-  if (!sameColour || stripWidth_ < rect.w) {
-    const int width = std::max(rect.w, sameColour ? stripWidth_ : 0);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, kStripRows, 32, SDL_PIXELFORMAT_RGB888));
-    if (!surface) return;
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, tint.r, tint.g, tint.b));
-    strip_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!strip_) return;
-    stripWidth_ = width;
-    stripColor_ = tint;
-    stripBytes_ = static_cast<std::size_t>(width) * kStripRows * 4;
-    SDL_SetTextureBlendMode(strip_.get(), SDL_BLENDMODE_BLEND);
-  }
-  SDL_SetTextureAlphaMod(strip_.get(), tint.a);
-  for (int y = rect.y; y < rect.y + rect.h; y += kStripRows) {
-    const int rows = std::min(kStripRows, rect.y + rect.h - y);
-    const SDL_Rect source{0, 0, rect.w, rows};
-    const SDL_Rect destination{rect.x, y, rect.w, rows};
-    SDL_RenderCopy(renderer_, strip_.get(), &source, &destination);
-  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+  SDL_RenderFillRect(renderer_, &rect);
 }
 
 SDL_Texture* ShadeLayers::HoleRaster(const SDL_Rect& area, const std::vector<PixelHole>& holes, SDL_Color tint) {

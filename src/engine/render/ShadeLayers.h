@@ -1,8 +1,8 @@
-// The drawing of Shade components on one SDL renderer, from rasters made once per look and kept:
-// away from the holes the shade is one colour at one alpha, copied from a strip of that colour
-// made opaque with the alpha applied by the copy (SDL's quickest blend, far quicker than a
-// blended fill); around each group of holes it is a small raster whose alpha falls to 0 inside
-// them, made once for those holes where they are and kept while they stay there.
+// The drawing of Shade components on one SDL renderer: away from the holes the shade is one colour
+// at one alpha, a blended fill (the pixels a dimming of plain blended rectangles has; a copy of an
+// opaque strip at that alpha would be quicker but rounds a level apart); around each group of
+// holes it is a small raster whose alpha falls to 0 inside them, made once for those holes where
+// they are and kept while they stay there.
 #pragma once
 
 #include <SDL.h>
@@ -29,7 +29,6 @@ struct PixelHole {
 
 class ShadeLayers {
  public:
-  static constexpr int kStripRows = 64;
   static constexpr std::size_t kKeptHoleRasters = 24;
   static constexpr std::size_t kHoleRasterBytes = 4u << 20;
 
@@ -42,8 +41,8 @@ class ShadeLayers {
   void DrawRaster(int width, int height, const std::vector<PixelHole>& holes, SDL_Color tint,
                   const SDL_FRect& destination, double angleDegrees, bool mirrored);
 
-  std::size_t RasterCount() const { return holeRasters_.Size() + (strip_ ? 1 : 0); }
-  std::size_t RasterBytes() const { return holeRasters_.Bytes() + stripBytes_; }
+  std::size_t RasterCount() const { return holeRasters_.Size(); }
+  std::size_t RasterBytes() const { return holeRasters_.Bytes(); }
 
  private:
   // Holes quantised to 1/8 pixel, relative to the raster's corner, with the raster's size and tint.
@@ -57,10 +56,6 @@ class ShadeLayers {
 
   SDL_Renderer* renderer_;
   LruCache<Key, Raster> holeRasters_{kKeptHoleRasters, kHoleRasterBytes};
-  TexturePtr strip_;  // kStripRows rows of the tint's colour, opaque
-  int stripWidth_ = 0;
-  SDL_Color stripColor_{0, 0, 0, 0};
-  std::size_t stripBytes_ = 0;
 };
 
 }  // namespace engine

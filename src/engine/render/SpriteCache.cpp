@@ -1,10 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -17,6 +14,13 @@
 namespace engine {
 namespace {
 
+// Rasters are made ahead on a thread; a build without threads makes each when it is drawn.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWarmsOnThread = false;
+#else
+constexpr bool kWarmsOnThread = true;
+#endif
+
 int RoundUpToStep(int pixels, int step, int maximum) {
   const int clamped = std::clamp(pixels, 1, maximum);
   return std::min(maximum, ((clamped + step - 1) / step) * step);
@@ -28,39 +32,9 @@ std::size_t PixelBytes(int width, int height) {
   return static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height)) * 4;
 }
 
-namespace {
-
-bool IsOpaque(SDL_Surface* surface) {
-  if (!surface->format->Amask) return true;
-  SurfacePtr converted;
-  SDL_Surface* argb = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    argb = converted.get();
-  }
-  if (!argb) return false;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentRoot,
                          std::size_t capacity)
     : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(capacity), scaled_(capacity), turned_(capacity) {}
-
-bool SpriteCache::IsSvg(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string extension = path.substr(path.size() - 4);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".svg";
-}
 
 void SpriteCache::ReportMissing(const std::string& path, const char* reason) {
   if (!missing_.insert(path).second) return;
@@ -70,46 +44,22 @@ void SpriteCache::ReportMissing(const std::string& path, const char* reason) {
 }
 
 SurfacePtr SpriteCache::LoadSurface(const std::string& path, int width, int height) {
-  const std::optional<std::filesystem::path> inside = ResolveInsideFolder(contentRoot_, path);
-  if (!inside) {
-    ReportMissing(path, "not a path inside the content folder");
-    return nullptr;
-  }
-  const std::filesystem::path& file = *inside;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    ReportMissing(path, nullptr);
-    return nullptr;
-  }
-  SurfacePtr surface;
-  if (IsSvg(path)) {
-    // Text that is no SVG document never reaches the rasteriser, which keeps a little memory of
-    // every document it cannot parse.
-    const std::optional<std::string> text = ReadFileText(file);
-    if (!text || text->find("<svg") == std::string::npos) {
-      ReportMissing(path, "not an SVG document");
-      return nullptr;
-    }
-    if (SDL_RWops* stream = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()))) {
-      surface.reset(IMG_LoadSizedSVG_RW(stream, width, height));
-      SDL_RWclose(stream);
-    }
-  } else {
-    surface.reset(IMG_Load(file.string().c_str()));
-  }
-  if (!surface || surface->w <= 0 || surface->h <= 0) {
-    ReportMissing(path, IMG_GetError());
-    return nullptr;
-  }
+  std::string failure;
+  SurfacePtr surface = LoadSpriteFile(contentRoot_, path, width, height, failure);
+  if (!surface) ReportMissing(path, failure.c_str());
   return surface;
 }
 
 SpriteTexture SpriteCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
   if (path.empty() || missing_.contains(path)) return {};
-  const bool svg = IsSvg(path);
+  return Load(KeyFor(path, pixelWidth, pixelHeight));
+}
+
+SpriteCache::Key SpriteCache::KeyFor(const std::string& path, int pixelWidth, int pixelHeight) {
+  const bool svg = IsSvgPath(path);
   const int width = svg ? RoundUpToStep(pixelWidth, kSizeStep, kMaxRasterSize) : 0;
   const int height = svg ? RoundUpToStep(pixelHeight, kSizeStep, kMaxRasterSize) : 0;
-  return Load({path, width, height});
+  return {path, width, height};
 }
 
 SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, int pixelHeight,
@@ -117,7 +67,7 @@ SpriteTexture SpriteCache::GetScaled(const std::string& path, int pixelWidth, in
   const SpriteTexture base = Get(path, pixelWidth, pixelHeight);
   if (!base.texture || (base.width == copyWidth && base.height == copyHeight)) return base;
   if (copyWidth < 1 || copyHeight < 1 || copyWidth > kMaxRasterSize || copyHeight > kMaxRasterSize) return base;
-  const bool svg = IsSvg(path);
+  const bool svg = IsSvgPath(path);
   const Key source{path, svg ? base.width : 0, svg ? base.height : 0};
   const ScaledKey key{path, base.width, base.height, copyWidth, copyHeight};
   if (Entry* entry = scaled_.Find(key)) {
@@ -186,7 +136,7 @@ SpriteTexture SpriteCache::MakeScaled(const Key& source, const ScaledKey& key) {
   if (!to) return {};
   const int copyWidth = std::get<3>(key);
   const int copyHeight = std::get<4>(key);
-  const bool opaque = IsOpaque(to.get());
+  const bool opaque = IsOpaqueSurface(to.get());
   TexturePtr texture = MakeTexture(to.get(), opaque);
   if (!texture) return {};
   Entry& entry = scaled_.Insert(key, Entry{std::move(texture), copyWidth, copyHeight, opaque,
@@ -232,7 +182,7 @@ SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
   const float destinationHeight = engine::BitCast<float>(heightBits);
   const int copyWidth = static_cast<int>(destinationWidth);
   const int copyHeight = static_cast<int>(destinationHeight);
-  const bool svg = IsSvg(path);
+  const bool svg = IsSvgPath(path);
   SurfacePtr upright = ScaledSurface({path, svg ? width : 0, svg ? height : 0},
                                      {path, width, height, copyWidth, copyHeight});
   if (!upright) return {};
@@ -246,7 +196,7 @@ SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
   {
     SdlRendererPtr turner(SDL_CreateSoftwareRenderer(scratch.get()));
     if (!turner) return {};
-    TexturePtr texture = MakeTexture(upright.get(), IsOpaque(upright.get()), turner.get());
+    TexturePtr texture = MakeTexture(upright.get(), IsOpaqueSurface(upright.get()), turner.get());
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     const SDL_FRect destination{static_cast<float>(margin), static_cast<float>(margin), destinationWidth,
@@ -275,7 +225,7 @@ SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
   if (!turned) return {};
   SDL_SetSurfaceBlendMode(scratch.get(), SDL_BLENDMODE_NONE);
   if (SDL_BlitSurface(scratch.get(), &written, turned.get(), nullptr) != 0) return {};
-  const bool opaque = IsOpaque(turned.get());
+  const bool opaque = IsOpaqueSurface(turned.get());
   TexturePtr texture = MakeTexture(turned.get(), opaque);
   if (!texture) return {};
   TurnedEntry& entry = turned_.Insert(
@@ -287,13 +237,12 @@ SpriteCache::TurnedTexture SpriteCache::MakeTurned(const TurnedKey& key) {
 }
 
 TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, SDL_Renderer* on) {
-  SurfacePtr converted;
-  if (textureFormat_ != 0) {
-    // A solid sprite needs no alpha channel, and copies faster without one.
-    const Uint32 format = opaque ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888) : textureFormat_;
-    if (surface->format->format != format) converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
-  }
-  TexturePtr texture(SDL_CreateTextureFromSurface(on ? on : renderer_, converted ? converted.get() : surface));
+  const SurfacePtr converted = TextureSurface(surface, opaque, textureFormat_);
+  return MakeTextureAsIs(converted ? converted.get() : surface, on);
+}
+
+TexturePtr SpriteCache::MakeTextureAsIs(SDL_Surface* surface, SDL_Renderer* on) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(on ? on : renderer_, surface));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -301,6 +250,7 @@ TexturePtr SpriteCache::MakeTexture(SDL_Surface* surface, bool opaque, SDL_Rende
 }
 
 void SpriteCache::BeginFrame() {
+  AdoptWarmed();
   copyMicros_ = 0;
   askedLastFrame_ = std::move(askedThisFrame_);
   askedThisFrame_.clear();
@@ -309,37 +259,71 @@ void SpriteCache::BeginFrame() {
 }
 
 SpriteTexture SpriteCache::Load(const Key& key) {
-  const auto& [path, width, height] = key;
   Entry* entry = textures_.Find(key);
   if (!entry) {
-    SurfacePtr surface = LoadSurface(path, width, height);
-    if (!surface) return {};
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      if (SurfacePtr argb{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) surface = std::move(argb);
-    }
-    const bool opaque = IsOpaque(surface.get());
-    TexturePtr texture = MakeTexture(surface.get(), opaque);
-    if (!texture) {
-      ReportMissing(path, SDL_GetError());
-      return {};
-    }
-    // A solid sprite is copied whole, so its alpha regions are never needed.
-    Entry fresh{std::move(texture), surface->w, surface->h, opaque, opaque ? AlphaRegions{} : FindAlphaRegions(surface.get())};
-    entry = &textures_.Insert(key, std::move(fresh), PixelBytes(surface->w, surface->h));
+    std::optional<SpriteRaster> warmed = worker_ ? worker_->Claim(key) : std::nullopt;
+    const auto& [path, width, height] = key;
+    entry = Adopt(key, warmed ? std::move(*warmed) : MakeSpriteRaster(contentRoot_, path, width, height, textureFormat_));
+    if (!entry) return {};
   }
   return {entry->texture.get(), entry->width, entry->height, entry->opaque, entry->regions};
+}
+
+SpriteCache::Entry* SpriteCache::Adopt(const Key& key, SpriteRaster raster) {
+  const std::string& path = std::get<0>(key);
+  if (!raster.surface) {
+    ReportMissing(path, raster.failure.c_str());
+    return nullptr;
+  }
+  TexturePtr texture = MakeTextureAsIs(raster.surface.get());
+  if (!texture) {
+    ReportMissing(path, SDL_GetError());
+    return nullptr;
+  }
+  Entry fresh{std::move(texture), raster.width, raster.height, raster.opaque, raster.regions};
+  return &textures_.Insert(key, std::move(fresh), PixelBytes(raster.width, raster.height));
+}
+
+void SpriteCache::Warm(const std::string& path, int pixelWidth, int pixelHeight) {
+  if (!kWarmsOnThread || path.empty() || missing_.contains(path)) return;
+  const Key key = KeyFor(path, pixelWidth, pixelHeight);
+  if (textures_.Contains(key)) return;
+  if (!worker_) worker_ = std::make_unique<RasterWorker>(contentRoot_);
+  worker_->Post(key, textureFormat_);
+}
+
+bool SpriteCache::Holds(const std::string& path, int pixelWidth, int pixelHeight) const {
+  return textures_.Contains(KeyFor(path, pixelWidth, pixelHeight));
+}
+
+void SpriteCache::AdoptWarmed() {
+  if (!worker_) return;
+  for (auto& [key, raster] : worker_->TakeDone()) {
+    if (!textures_.Contains(key)) Adopt(key, std::move(raster));
+  }
 }
 
 SpriteTexture SpriteCache::NaturalSize(const std::string& path) {
   if (path.empty() || missing_.contains(path)) return {};
   auto found = natural_.find(path);
   if (found == natural_.end()) {
-    // The natural size: an SVG at its own size, a PNG as it is.
-    SurfacePtr surface = LoadSurface(path, 0, 0);
-    if (!surface) return {};
-    found = natural_.emplace(path, std::make_pair(surface->w, surface->h)).first;
+    // The natural size: an SVG at its own size (read from the document where it says it plainly,
+    // which saves rasterising it whole), a PNG as it is.
+    std::optional<std::pair<int, int>> size = IsSvgPath(path) ? ReadSvgHeaderSize(path) : std::nullopt;
+    if (!size) {
+      SurfacePtr surface = LoadSurface(path, 0, 0);
+      if (!surface) return {};
+      size = std::make_pair(surface->w, surface->h);
+    }
+    found = natural_.emplace(path, *size).first;
   }
   return {nullptr, found->second.first, found->second.second, false, {}};
+}
+
+std::optional<std::pair<int, int>> SpriteCache::ReadSvgHeaderSize(const std::string& path) const {
+  const std::optional<std::filesystem::path> file = ResolveInsideFolder(contentRoot_, path);
+  const std::optional<std::string> text = file ? ReadFileText(*file) : std::nullopt;
+  return text ? ReadSvgSize(*text) : std::nullopt;
 }
 
 SpriteCache::Usage SpriteCache::MemoryUsage() const {

@@ -17,6 +17,11 @@
 // frame with more to copy are copied in the next ones, drawn meanwhile by scaling Get's texture
 // as SDL does (the same pixels), so a screen coming to rest never makes one long frame.
 //
+// Warm asks for a raster ahead of its first draw: it is made on a thread of its own (RasterWorker)
+// and taken into the cache at the next BeginFrame, so that the frame that first draws it does not
+// rasterise it; a Get that needs it sooner waits for it, or makes it itself when it was not begun.
+// Either way the raster has the same pixels. A build without threads makes no raster ahead.
+//
 // GetTurned gives such a copy turned by a quarter or half turn, and where SDL_RenderCopyEx would
 // put it, so that a turned sprite of a steady size is a one-to-one copy too. The turn is made
 // once, by SDL_RenderCopyEx itself on a scratch surface, so the copy has the pixels the turned
@@ -28,6 +33,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -35,7 +42,9 @@
 
 #include "engine/render/AlphaRegions.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteRaster.h"
 
 namespace engine {
 
@@ -81,7 +90,13 @@ class SpriteCache {
                           float destinationHeight, float angleDegrees);
   // Whether GetTurned takes that angle.
   static bool IsQuarterTurn(float angleDegrees);
-  // Starts a frame for GetScaled's steadiness check.
+  // Makes the raster Get(path, pixelWidth, pixelHeight) gives ahead, on the worker thread, unless
+  // the cache holds it.
+  void Warm(const std::string& path, int pixelWidth, int pixelHeight);
+  // Whether the raster Get would give is in the cache (made, or warmed and taken in).
+  bool Holds(const std::string& path, int pixelWidth, int pixelHeight) const;
+  // Starts a frame for GetScaled's steadiness check, and takes in the rasters warmed since the
+  // last.
   void BeginFrame();
   // Pixel format the textures are made in (0: as the file loads). The target's own format lets
   // SDL copy and blend with its fast blitters instead of converting every pixel on each copy.
@@ -117,7 +132,10 @@ class SpriteCache {
     AlphaRegions regions;
   };
 
-  static bool IsSvg(const std::string& path);
+  static Key KeyFor(const std::string& path, int pixelWidth, int pixelHeight);
+  // Takes a made raster in as Get's texture for `key`; nullptr (reported missing) when it has none.
+  Entry* Adopt(const Key& key, SpriteRaster raster);
+  void AdoptWarmed();
   bool CopyTimeLeft() const { return copyMicros_ < kCopyMicrosPerFrame; }
   SpriteTexture Load(const Key& key);
   SpriteTexture MakeScaled(const Key& source, const ScaledKey& key);
@@ -129,7 +147,11 @@ class SpriteCache {
   TurnedTexture MakeTurned(const TurnedKey& key);
   // The surface as a texture of `on` (the cache's renderer when not given).
   TexturePtr MakeTexture(SDL_Surface* surface, bool opaque, SDL_Renderer* on = nullptr);
+  // The surface as a texture as it is, already in the texture format.
+  TexturePtr MakeTextureAsIs(SDL_Surface* surface, SDL_Renderer* on = nullptr);
   SurfacePtr LoadSurface(const std::string& path, int width, int height);
+  // The size an SVG file's root element gives plainly (ReadSvgSize); nullopt otherwise.
+  std::optional<std::pair<int, int>> ReadSvgHeaderSize(const std::string& path) const;
   void ReportMissing(const std::string& path, const char* reason);
 
   SDL_Renderer* renderer_;
@@ -150,6 +172,7 @@ class SpriteCache {
   LruCache<TurnedKey, TurnedEntry> turned_;
   std::set<TurnedKey> turnAskedLastFrame_;
   std::set<TurnedKey> turnAskedThisFrame_;
+  std::unique_ptr<RasterWorker> worker_;  // made at the first Warm
 };
 
 }  // namespace engine

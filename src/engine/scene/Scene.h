@@ -13,6 +13,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/WarmRequests.h"
 #include "engine/tasks/Scheduler.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ class Scene {
   // The keyboard of this scene: the window and input scripts report keys to it, components
   // subscribe to it.
   Keyboard& Keys() { return keys_; }
+  // Subtrees whose sprites the renderer should rasterise before they show. The renderer takes the
+  // requests while it draws the (const) scene, so they are reachable from a const scene.
+  WarmRequests& Warmup() const { return warmup_; }
   // A node by path below the root ("Panel/Button").
   Node* Find(std::string_view path) const { return root_->Find(path); }
 
@@ -56,6 +60,7 @@ class Scene {
   Scheduler& scheduler_;
   Vec2 canvasSize_;
   Keyboard keys_;
+  mutable WarmRequests warmup_;
   std::shared_ptr<Node> root_;
   std::vector<std::weak_ptr<Node>> pendingDestroy_;
   std::vector<int> tickerIds_;

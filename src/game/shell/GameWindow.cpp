@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/core/AudioPlacementTypes.h"
 #include "game/core/DataRecords.h"
@@ -155,9 +156,13 @@ engine::Task<> GameWindow::PicturePartRevealedAnimation(const IPicturePartData* 
   PictureCollectionPanel* collection = refs_.pictureCollectionPanel;
   const engine::CancellationToken ct = DestroyToken();
   if (finish && partData) finish->ShowImagePart(partData->PartImage());
+  // Rasterised while the board fades out and the part flies, not in the frames that first show them.
+  if (finish) WarmSprites(finish->GetNode());
+  WarmSprites(refs_.collectionBackground);
   if (refs_.jigsawPuzzlePanel) co_await refs_.jigsawPuzzlePanel->FadeOut(kPanelFadeSeconds);
   if (collection) collection->PreparePanelForRevealWithAnimation(pictureState);
   SetTabAndBackground(PanelType::Collection);
+  if (collection) WarmSprites(collection->GetNode());
   engine::Node* partElement = collection ? collection->GetPicturePartElementObject(partData) : nullptr;
   if (finish) co_await finish->MovePictureToPositionAndScale(partElement);
   if (collection) co_await collection->FadeIn(kPanelFadeSeconds);
@@ -168,6 +173,10 @@ engine::Task<> GameWindow::PicturePartRevealedAnimation(const IPicturePartData* 
     co_await finish->ShowCongratulationPopup();
     finish->Hide();
   }
+}
+
+void GameWindow::WarmSprites(engine::Node* node) {
+  if (node && node->GetScene()) node->GetScene()->Warmup().Request(*node);
 }
 
 bool GameWindow::TakeOverRefusedTab(PanelType panelType) {

@@ -95,6 +95,8 @@ class GameWindow final : public engine::Component {
   // A tab pressed while input is blocked: during auto spin the spins stop and the tab is pressed
   // once the queue is done (true); otherwise the press is refused (false).
   bool TakeOverRefusedTab(PanelType panelType);
+  // Asks the renderer to rasterise the node's sprites before it shows (engine::WarmRequests).
+  static void WarmSprites(engine::Node* node);
   engine::Task<> PressPendingTabWhenInputFree(engine::CancellationToken ct);
   void Unsubscribe();
 

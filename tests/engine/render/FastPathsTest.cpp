@@ -6,6 +6,7 @@
 #include "engine/render/ImageDiff.h"
 #include "engine/render/OffscreenFixture.h"
 #include "engine/scene/RectMask.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Text.h"
 
 namespace engine::render_test {
@@ -150,6 +151,37 @@ TEST_F(OffscreenRender, RoundedPanelsAreDrawnFromKeptRasters) {
   EXPECT_EQ(renderer->Panels().Count(), kept) << "a second frame makes no raster";
   ExpectColor(again, 10, 170, {0x3b, 0x34, 0x70}, 0);  // the middle of the first panel
   ExpectColor(again, 4, 150, {0, 0, 0}, 0);            // its rounded-off top-left corner
+}
+
+}  // namespace
+}  // namespace engine::render_test
+
+namespace engine::render_test {
+namespace {
+
+// Away from its holes a shade is a blended colour: the very pixels of a see-through rectangle of
+// its colour (the dimming once was four such rectangles around its hole).
+TEST_F(OffscreenRender, AShadeAwayFromItsHolesHasThePixelsOfABlendedRectangle) {
+  const Color backdrop[] = {Color::FromHex(0x3a2f80), Color::FromHex(0xc8901a), Color::FromHex(0x9a98a6)};
+  for (int band = 0; band < 3; ++band) AddColorBox(0.0f, 70.0f * static_cast<float>(band), 100.0f, 70.0f, backdrop[band]);
+  const Color dim = Color::FromHex(0x0b0a1a, 0.66f);
+  Node* shaded = AddBox(scene.Root(), 0.0f, 0.0f, 100.0f, 200.0f);
+  Shade* shade = shaded->AddComponent<Shade>();
+  shade->color = dim;
+  shade->holes = {{{60.0f, 150.0f, 30.0f, 30.0f}, 8.0f}};
+  const Png withShade = RenderToPng();
+  shaded->SetActive(false);
+  AddColorBox(0.0f, 0.0f, 100.0f, 200.0f, dim);
+  const Png withRectangle = RenderToPng();
+  ASSERT_TRUE(withShade.Loaded() && withRectangle.Loaded());
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if (x >= 58 && x < 92 && y >= 18 && y < 52) continue;  // the hole and its smoothed edge
+      const Rgb a = withShade.At(x, y);
+      const Rgb b = withRectangle.At(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "pixel " << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
