@@ -8,13 +8,11 @@
 #include <optional>
 #include <thread>
 
-#include "app/DemoScene.h"
+#include "app/AppSession.h"
 #include "app/ScriptSession.h"
 #include "app/WindowInput.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
-#include "engine/input/InputRouter.h"
-#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Log.h"
@@ -23,16 +21,11 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/scene/Scene.h"
 #include "engine/scripting/SceneDump.h"
-#include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
-#include "engine/tween/TweenManager.h"
 #include "game/autoplay/PlayerBot.h"
 #include "game/core/ContentFolder.h"
-#include "game/core/ManagerHandler.h"
-#include "game/boot/GameStartup.h"
 #include "game/shell/UiController.h"
 
 namespace app {
@@ -42,33 +35,6 @@ constexpr const char* kTag = "[App] ";
 // The longest a headless frame waits for work on another thread (fetches time out sooner).
 constexpr std::chrono::milliseconds kExternalWorkWait{10'000};
 constexpr const char* kWindowIcon = "art/ui/app_icon.svg";
-
-// Sets the current scheduler for its lifetime.
-class CurrentScheduler {
- public:
-  explicit CurrentScheduler(engine::Scheduler& scheduler) : scheduler_(scheduler) {
-    engine::Scheduler::SetCurrent(&scheduler_);
-  }
-  ~CurrentScheduler() {
-    if (engine::Scheduler::Current() == &scheduler_) engine::Scheduler::SetCurrent(nullptr);
-  }
-  CurrentScheduler(const CurrentScheduler&) = delete;
-  CurrentScheduler& operator=(const CurrentScheduler&) = delete;
-
- private:
-  engine::Scheduler& scheduler_;
-};
-
-std::filesystem::path ContentFolder(const AppOptions& options) {
-  std::optional<std::string> option;
-  if (!options.contentDir.empty()) option = options.contentDir;
-  return game::ResolveContentFolder(option, ExecutableFolder());
-}
-
-std::optional<std::string> DataFolderOverride(const AppOptions& options) {
-  if (options.dataDir.empty()) return std::nullopt;
-  return options.dataDir;
-}
 
 bool SaveScreenshot(const engine::Scene& scene, const std::filesystem::path& content,
                     const std::string& path) {
@@ -84,56 +50,12 @@ bool SaveScreenshot(const engine::Scene& scene, const std::filesystem::path& con
   return true;
 }
 
-// Everything one run owns, in the order it is built (and the reverse order it goes).
-struct Session {
-  Session(engine::Clock& frameClock, std::unique_ptr<engine::TimeSource> timeSource)
-      : clock(frameClock), time(std::move(timeSource)), scheduler(clock) {}
-  ~Session() { SaveOnExit(); }
+// The session with what the desktop alone runs in it; both go before the session's own parts.
+struct Session : AppSession {
+  using AppSession::AppSession;
 
-  // Builds the game (or the demonstration scene) in the scene.
-  bool Start(const AppOptions& options, const std::filesystem::path& dataFolder,
-             const std::filesystem::path& content) {
-    if (options.demo) {
-      BuildDemoScene(scene);
-      return true;
-    }
-    game::GameContext context;
-    context.scene = &scene;
-    context.scheduler = &scheduler;
-    context.time = time.get();
-    context.dataFolder = dataFolder;
-    context.contentFolder = content;
-    if (!options.remoteConfigUrl.empty()) context.remoteConfigUrl = options.remoteConfigUrl;
-    context.adsSettings = options.adsSettings;
-    context.notificationSettings = options.notificationSettings;
-    context.audioDevice = audio.get();
-    context.lifecycle = &lifecycle;
-    game = game::StartGame(context);
-    return game != nullptr;
-  }
-
-  // What the player did stays theirs: once the game has loaded, leaving saves it (the save
-  // manager itself refuses while saving is switched off, as during the tutorial).
-  void SaveOnExit() {
-    if (!game || game->Ui().GetState() != game::UiController::State::Loaded) return;
-    if (auto* registry = game::ManagerHandler::Instance(); registry && registry->SaveManager()) {
-      registry->SaveManager()->Save();
-      registry->SaveManager()->Flush();
-    }
-  }
-
-  engine::Clock& clock;
-  std::unique_ptr<engine::TimeSource> time;
-  engine::Scheduler scheduler;
-  CurrentScheduler current{scheduler};
-  engine::TweenManager tweens{scheduler};
-  engine::AppLifecycle lifecycle;
-  std::unique_ptr<engine::AudioDevice> audio;
-  engine::Scene scene{scheduler};
-  engine::InputRouter input{scene};
-  std::unique_ptr<game::GameSession> game;
-  std::unique_ptr<ScriptSession> script;  // --script; goes first
-  std::unique_ptr<game::autoplay::PlayerBot> bot;  // --autoplay; goes first
+  std::unique_ptr<ScriptSession> script;  // --script
+  std::unique_ptr<game::autoplay::PlayerBot> bot;  // --autoplay
 };
 
 // Builds and starts the player bot of --autoplay.
@@ -266,6 +188,22 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& dataFold
 
 }  // namespace
 
+std::optional<std::filesystem::path> DataFolder(const AppOptions& options) {
+  std::optional<std::string> override;
+  if (!options.dataDir.empty()) override = options.dataDir;
+  try {
+    return engine::ResolveDataFolder(override);
+  } catch (const engine::DataFolderError&) {
+    return std::nullopt;  // already logged
+  }
+}
+
+std::filesystem::path ContentFolder(const AppOptions& options) {
+  std::optional<std::string> option;
+  if (!options.contentDir.empty()) option = options.contentDir;
+  return game::ResolveContentFolder(option, ExecutableFolder());
+}
+
 std::filesystem::path ExecutableFolder() {
   if (char* base = SDL_GetBasePath()) {
     std::filesystem::path folder(base);
@@ -284,12 +222,9 @@ int RunApp(const AppOptions& options) {
     if (const auto seed = game::autoplay::ParseAutoplaySettings(*options.autoplay).settings.seed)
       engine::Random::Shared().Seed(*seed);
   }
-  std::filesystem::path dataFolder;
-  try {
-    dataFolder = engine::ResolveDataFolder(DataFolderOverride(options));
-  } catch (const engine::DataFolderError&) {
-    return kExitFailure;  // already logged
-  }
+  const std::optional<std::filesystem::path> folder = DataFolder(options);
+  if (!folder) return kExitFailure;
+  const std::filesystem::path& dataFolder = *folder;
   auto logSink = engine::AttachDataFolderLog(dataFolder);
   const std::filesystem::path content = ContentFolder(options);
   engine::Log::Info(std::string(kTag) + (options.headless ? "Starting headless" : "Starting"));
@@ -316,13 +251,9 @@ int AppMain(int argc, const char* const* argv) {
 }
 
 int PrintDeviceId(const AppOptions& options) {
-  std::filesystem::path dataFolder;
-  try {
-    dataFolder = engine::ResolveDataFolder(DataFolderOverride(options));
-  } catch (const engine::DataFolderError&) {
-    return kExitFailure;
-  }
-  const std::string id = engine::ComputeDeviceId(engine::kDefaultMachineIdPath, dataFolder);
+  const std::optional<std::filesystem::path> dataFolder = DataFolder(options);
+  if (!dataFolder) return kExitFailure;
+  const std::string id = engine::ComputeDeviceId(engine::kDefaultMachineIdPath, *dataFolder);
   std::printf("%s\n", id.c_str());
   return id.empty() ? kExitFailure : kExitOk;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "app/AppOptions.h"
 
@@ -18,6 +19,12 @@ int RunApp(const AppOptions& options);
 
 // Prints the device id (--device-id). Returns the exit code.
 int PrintDeviceId(const AppOptions& options);
+
+// The data folder of --data-dir or the per-user one, made when missing; nullopt (logged) when it
+// cannot be made.
+std::optional<std::filesystem::path> DataFolder(const AppOptions& options);
+// The content folder of --content-dir or the one found beside the executable.
+std::filesystem::path ContentFolder(const AppOptions& options);
 
 // The folder of the running executable (for its content folder); the working folder if unknown.
 std::filesystem::path ExecutableFolder();

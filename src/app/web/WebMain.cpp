@@ -13,28 +13,18 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/AppSession.h"
 #include "app/WindowInput.h"
 #include "engine/audio/SdlAudioDevice.h"
-#include "engine/input/InputRouter.h"
-#include "engine/platform/AppLifecycle.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/scene/Scene.h"
-#include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSource.h"
-#include "engine/tween/TweenManager.h"
-#include "game/boot/GameStartup.h"
-#include "game/core/ContentFolder.h"
-#include "game/core/ManagerHandler.h"
-#include "game/shell/UiController.h"
 
 namespace app {
 namespace {
@@ -51,38 +41,22 @@ void PersistDataFolder() {
 
 struct WebGame {
   explicit WebGame(std::unique_ptr<engine::SdlWindow> shown) : window(std::move(shown)) {
-    engine::Scheduler::SetCurrent(&scheduler);
+    session.audio = std::make_unique<engine::SdlAudioDevice>(clock);
   }
 
   std::unique_ptr<engine::SdlWindow> window;
   engine::RealClock clock;
-  engine::RealTimeSource time;
-  engine::Scheduler scheduler{clock};
-  engine::TweenManager tweens{scheduler};
-  engine::AppLifecycle lifecycle;
-  engine::SdlAudioDevice audio{clock};
-  engine::Scene scene{scheduler};
-  engine::InputRouter input{scene};
+  AppSession session{clock, std::make_unique<engine::RealTimeSource>()};
   std::unique_ptr<engine::SdlRenderer> renderer;
   engine::WindowHandlers handlers;
-  std::unique_ptr<game::GameSession> game;
   bool hidden = false;
 };
-
-// As the desktop does on leaving: once the game has loaded, what the player did is saved (the save
-// manager itself refuses while saving is off, as during the tutorial).
-void SaveLoadedGame(const WebGame& web) {
-  if (!web.game || web.game->Ui().GetState() != game::UiController::State::Loaded) return;
-  if (auto* registry = game::ManagerHandler::Instance(); registry && registry->SaveManager()) {
-    registry->SaveManager()->Save();
-  }
-}
 
 void Frame(void* data) {
   WebGame& web = *static_cast<WebGame*>(data);
   web.window->PumpEvents();  // the browser closes the page itself
-  web.scheduler.Tick();
-  web.renderer->Render(web.scene);
+  web.session.scheduler.Tick();
+  web.renderer->Render(web.session.scene);
   PersistDataFolder();
 }
 
@@ -94,23 +68,19 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
   engine::Log::Info(std::string(kTag) + (hidden ? "Page hidden: pausing" : "Page shown: resuming"));
   web.handlers.pauseChanged(hidden);
   if (hidden) {
-    SaveLoadedGame(web);
+    web.session.SaveLoadedGame();
     PersistDataFolder();  // no frame runs while the page is hidden
   }
   return EM_FALSE;
 }
 
-int StartWebGame(const AppOptions& options) {
+int StartWebGame(AppOptions options) {
   engine::Log::SetVerbose(options.verbose);
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
-  std::filesystem::path dataFolder;
-  try {
-    dataFolder = engine::ResolveDataFolder(std::nullopt);
-  } catch (const engine::DataFolderError&) {
-    return kExitFailure;  // already logged
-  }
-  const std::filesystem::path content = game::ResolveContentFolder(std::nullopt, ExecutableFolder());
-  engine::Log::Info(std::string(kTag) + "Starting in the browser; data in " + dataFolder.string());
+  const std::optional<std::filesystem::path> dataFolder = DataFolder(options);
+  if (!dataFolder) return kExitFailure;
+  const std::filesystem::path content = ContentFolder(options);
+  engine::Log::Info(std::string(kTag) + "Starting in the browser; data in " + dataFolder->string());
 
   auto window = engine::SdlWindow::Create({});
   if (!window) return kExitFailure;
@@ -118,23 +88,12 @@ int StartWebGame(const AppOptions& options) {
   engine::SdlRendererSettings settings;
   settings.contentRoot = content;
   web->renderer = std::make_unique<engine::SdlRenderer>(web->window->Renderer(), settings);
-  web->handlers = MakeWindowHandlers(web->input, web->scene.Keys(), web->lifecycle);
+  web->handlers = MakeWindowHandlers(web->session.input, web->session.scene.Keys(), web->session.lifecycle);
   web->window->SetHandlers(web->handlers);
 
-  game::GameContext context;
-  context.scene = &web->scene;
-  context.scheduler = &web->scheduler;
-  context.time = &web->time;
-  context.dataFolder = dataFolder;
-  context.contentFolder = content;
-  if (!options.remoteConfigUrl.empty()) context.remoteConfigUrl = options.remoteConfigUrl;
-  context.adsSettings = options.adsSettings;
   engine::Log::Info("[NotificationsManager] Reminders are off in the browser: a page cannot show them once it is closed");
-  context.notificationSettings = kRemindersOff;
-  context.audioDevice = &web->audio;
-  context.lifecycle = &web->lifecycle;
-  web->game = game::StartGame(context);
-  if (!web->game) return kExitFailure;
+  options.notificationSettings = kRemindersOff;
+  if (!web->session.Start(options, *dataFolder, content)) return kExitFailure;
 
   emscripten_set_visibilitychange_callback(web, EM_FALSE, VisibilityChanged);
   emscripten_set_main_loop_arg(Frame, web, 0, EM_FALSE);
