@@ -16,6 +16,7 @@ should). Where the buttons are comes from the desktop build's scene dump of the 
 (DESKTOP_BUILD's starspin), so the test follows the layout. PICTURES, when given, receives the
 screenshots (web_*.png). Prints the measurements; exits 1 on a failed check."""
 import base64
+import gzip
 import json
 import os
 import shutil
@@ -393,6 +394,9 @@ def run(build_web, desktop_build, pictures):
         browser.tap(spin)
         browser.pump(6.0)
         after_spin = read_save(browser, layout, work, "after-spin.dat")
+        spun = browser.screenshot(pictures, "web_storage_spin.png")  # the gallery's picture of play
+        check(spun.difference(idle, layout.box("storage", "BasicCurrency")) > 0.02,
+              "the coins the spin cost are gone from the top bar")
         check(after_spin["basicCurrency"] < before_spin["basicCurrency"] or
               len(after_spin["storageItemStates"]) > len(before_spin["storageItemStates"]),
               "the spin is paid and its items are on the board, and saved")
@@ -421,10 +425,14 @@ def run(build_web, desktop_build, pictures):
 
         errors = [line for _, line in browser.console if line.startswith("exception:")]
         check(not errors, "the page threw nothing" + ("" if not errors else ": " + errors[0]))
-        sizes = {name: os.path.getsize(os.path.join(build_web, "starspin." + name)) for name in ("html", "js", "wasm", "data")}
-        gzipped = sum(len(zlib.compress(open(os.path.join(build_web, "starspin." + n), "rb").read(), 6)) for n in sizes)
+        sizes, gzipped = {}, {}
+        for name in ("html", "js", "wasm", "data"):
+            with open(os.path.join(build_web, "starspin." + name), "rb") as source:
+                data = source.read()
+            sizes[name], gzipped[name] = len(data), len(gzip.compress(data, 9))
+        each = ", ".join(f"{name} {sizes[name] / 1e3:.0f} kB to {gzipped[name] / 1e3:.0f} kB" for name in sizes)
         print(f"Measured: page load to Play {to_play:.2f} s; download {sum(sizes.values()) / 1e6:.1f} MB, "
-              f"{gzipped / 1e6:.1f} MB compressed (wasm {sizes['wasm'] / 1e6:.1f} MB, data {sizes['data'] / 1e6:.1f} MB)")
+              f"{sum(gzipped.values()) / 1e6:.1f} MB with gzip -9 ({each})")
         return 0
     except Failure as failure:
         print("FAILED: " + str(failure), flush=True)
