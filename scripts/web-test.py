@@ -9,7 +9,7 @@ Serves BUILD_WEB on 127.0.0.1, loads it in headless Chromium (software WebGL) at
   2. a returning player (a save with the tutorial done, written into the browser's storage as the
      game keeps it): Play, one spin, one drag-merge; then the page is reloaded and the game comes
      back with the coins and the board it had, read from the save in the browser's storage and
-     seen on the canvas.
+     seen on the canvas; a finger held on the spin button spins on its own until a tap stops it.
 
 Every step checks the canvas from a screenshot (the screen drawn, not blank, and changed where it
 should). Where the buttons are comes from the desktop build's scene dump of the same screens
@@ -422,6 +422,24 @@ def run(build_web, desktop_build, pictures):
         check(back["isBaseTutorialCompleted"], "the game came back as a returning player (not a first open, tutorial done)")
         returned = browser.screenshot(pictures, "web_storage_reloaded.png")
         check(returned.difference(played, grid) < 0.02, "the canvas shows the same board after the reload")
+
+        # A finger held on the spin button turns on the automatic spins (a tap would be one spin); a
+        # tap on it then stops them.
+        one_spin = before_spin["basicCurrency"] - after_spin["basicCurrency"]
+        browser.touch("touchStart", spin)
+        browser.pump(1.0)
+        browser.touch("touchEnd")
+        browser.pump(6.0)
+        held = read_save(browser, layout, work, "held.dat")
+        spent = back["basicCurrency"] - held["basicCurrency"]
+        check(one_spin > 0 and spent >= 2 * one_spin,
+              f"holding the spin button spins on its own ({spent} coins spent, {one_spin} a spin)")
+        browser.tap(spin)
+        browser.pump(4.0)
+        stopped = read_save(browser, layout, work, "stopped.dat")
+        browser.pump(4.0)
+        later = read_save(browser, layout, work, "later.dat")
+        check(later["basicCurrency"] == stopped["basicCurrency"], "a tap on the button stops the automatic spins")
 
         errors = [line for _, line in browser.console if line.startswith("exception:")]
         check(not errors, "the page threw nothing" + ("" if not errors else ": " + errors[0]))
