@@ -280,6 +280,7 @@ class Browser:
     def screenshot(self, pictures, name):
         data = base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
         if pictures:
+            os.makedirs(pictures, exist_ok=True)  # a fresh build has no gallery folder yet
             with open(os.path.join(pictures, name), "wb") as out:
                 out.write(data)
         return decode_png(data)
