@@ -20,8 +20,7 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Post(const Key& key, Uint32 textureFormat) {
   {
     std::lock_guard lock(mutex_);
-    if (working_ == key || done_.contains(key)) return;
-    if (std::any_of(queue_.begin(), queue_.end(), [&key](const auto& job) { return job.first == key; })) return;
+    if (working_ == key || done_.contains(key) || Queued(key) != queue_.end()) return;
     queue_.emplace_back(key, textureFormat);
   }
   wake_.notify_one();
@@ -29,8 +28,7 @@ void RasterWorker::Post(const Key& key, Uint32 textureFormat) {
 
 bool RasterWorker::Has(const Key& key) const {
   std::lock_guard lock(mutex_);
-  return working_ == key || done_.contains(key) ||
-         std::any_of(queue_.begin(), queue_.end(), [&key](const auto& job) { return job.first == key; });
+  return working_ == key || done_.contains(key) || Queued(key) != queue_.end();
 }
 
 std::vector<std::pair<RasterWorker::Key, SpriteRaster>> RasterWorker::TakeDone() {
@@ -43,8 +41,7 @@ std::vector<std::pair<RasterWorker::Key, SpriteRaster>> RasterWorker::TakeDone()
 
 std::optional<SpriteRaster> RasterWorker::Claim(const Key& key) {
   std::unique_lock lock(mutex_);
-  auto queued = std::find_if(queue_.begin(), queue_.end(), [&key](const auto& job) { return job.first == key; });
-  if (queued != queue_.end()) {
+  if (auto queued = Queued(key); queued != queue_.end()) {
     queue_.erase(queued);
     return std::nullopt;
   }
@@ -54,6 +51,10 @@ std::optional<SpriteRaster> RasterWorker::Claim(const Key& key) {
   SpriteRaster raster = std::move(found->second);
   done_.erase(found);
   return raster;
+}
+
+RasterWorker::Queue::const_iterator RasterWorker::Queued(const Key& key) const {
+  return std::find_if(queue_.begin(), queue_.end(), [&key](const auto& job) { return job.first == key; });
 }
 
 void RasterWorker::Run() {

@@ -44,13 +44,17 @@ class RasterWorker {
   std::optional<SpriteRaster> Claim(const Key& key);
 
  private:
+  using Queue = std::deque<std::pair<Key, Uint32>>;
+
+  // The queued job for `key` (the mutex held), or the queue's end.
+  Queue::const_iterator Queued(const Key& key) const;
   void Run();
 
   const std::filesystem::path contentRoot_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;      // a job posted, or the end
   std::condition_variable finished_;  // the job being made is done
-  std::deque<std::pair<Key, Uint32>> queue_;
+  Queue queue_;
   std::optional<Key> working_;
   std::map<Key, SpriteRaster> done_;
   bool stopping_ = false;
